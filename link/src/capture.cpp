@@ -128,11 +128,13 @@ void print(const HeldLine& line) {
   if (line.end == LineEnd::FormFeed) {
     endPrintout(p);
   } else if (layout.pageLineCount == layout.linesPerPage) {
-    // A full page is closed at once, so that no page holds more than 66 lines.
-    layout.pageLineCount = 0;
-    p.backToTopMargin();
+    // A full page is closed at once, so that no page holds more than 66 lines. Its logo goes
+    // below the last line, as at the end of a printout: at the top margin it would cover the
+    // page's first lines.
     p.drawLogo();
     p.endPage();
+    layout.pageLineCount = 0;
+    p.backToTopMargin();
   }
 }
 

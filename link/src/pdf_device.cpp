@@ -6,8 +6,11 @@
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "device_error.h"
@@ -182,13 +185,40 @@ void PdfDevice::drawLogo(int x, int y, int width, int height) {
   cairo_set_source_surface(copy, logo_, 0, 0);
   cairo_paint(copy);
   cairo_destroy(copy);
-  cairo_save(cr_);
-  cairo_set_source_surface(cr_, part, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr_, x, y, w, h);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  cairo_surface_flush(part);
+  // Only the picture's ink is printed, as a stencil in black: its white leaves the page as it is,
+  // so that a letter reaching below its line into the logo's area keeps its foot. A stencil is
+  // no transparency, which would make print queues turn the whole page into a picture.
+  cairo_surface_t* ink = cairo_image_surface_create(CAIRO_FORMAT_A1, w, h);
+  cairo_surface_flush(ink);
+  const unsigned char* grey = cairo_image_surface_get_data(part);
+  unsigned char* bits = cairo_image_surface_get_data(ink);
+  const int greyStride = cairo_image_surface_get_stride(part);
+  const int bitStride = cairo_image_surface_get_stride(ink);
+  for (int row = 0; row < h; ++row) {
+    auto* words = reinterpret_cast<std::uint32_t*>(bits + row * bitStride);
+    for (int column = 0; column < w; ++column) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, grey + row * greyStride + 4 * column, sizeof pixel);
+      // Cairo keeps an A1 row in native words: the first pixel in the lowest bit of a
+      // little-endian word, in the highest of a big-endian one.
+      const int bit = std::endian::native == std::endian::little ? column % 32 : 31 - column % 32;
+      if ((pixel & 0xFF) < 128) words[column / 32] |= std::uint32_t{1} << bit;
+    }
+  }
+  cairo_surface_mark_dirty(ink);
   cairo_surface_destroy(part);
+  cairo_save(cr_);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_pattern_t* stencil = cairo_pattern_create_for_surface(ink);
+  cairo_pattern_set_filter(stencil, CAIRO_FILTER_NEAREST);
+  cairo_matrix_t at;
+  cairo_matrix_init_translate(&at, -x, -y);
+  cairo_pattern_set_matrix(stencil, &at);
+  cairo_mask(cr_, stencil);
+  cairo_pattern_destroy(stencil);
+  cairo_restore(cr_);
+  cairo_surface_destroy(ink);
 }
 
 void PdfDevice::endPage() {

@@ -5,6 +5,7 @@
 #include <commdlg.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "device_error.h"
@@ -21,7 +22,14 @@ class GdiDevice final : public PrintDevice {
  public:
   GdiDevice(HDC dc, HGLOBAL devMode) : dc_(dc), devMode_(devMode) {
     logo_ = LoadBitmapA(moduleInstance(), MAKEINTRESOURCEA(kLogoResource));
-    if (logo_ == nullptr) reportDeviceError("ZRK bitmap not found.");
+    if (logo_ == nullptr) {
+      reportDeviceError("ZRK bitmap not found.");
+    } else {
+      BITMAP picture{};
+      GetObjectA(logo_, sizeof picture, &picture);
+      logoWidth_ = picture.bmWidth;
+      logoHeight_ = picture.bmHeight;
+    }
   }
   ~GdiDevice() override {
     if (font_ != nullptr) DeleteObject(font_);
@@ -93,7 +101,11 @@ class GdiDevice final : public PrintDevice {
     if (previous == nullptr) {
       reportDeviceError("can't select Bmp");
     } else {
-      BitBlt(dc_, x, y, width, height, memory, 0, 0, SRCCOPY);
+      // One picture pixel is one device dot; the area beyond a smaller picture stays blank. A
+      // plain copy, which every printer that copies bitmaps takes: the logo lies below the
+      // page's last line, and the picture's mark starts a few dots lower still.
+      BitBlt(dc_, x, y, std::min(width, logoWidth_), std::min(height, logoHeight_), memory, 0, 0,
+             SRCCOPY);
       SelectObject(memory, previous);
     }
     DeleteDC(memory);
@@ -106,6 +118,8 @@ class GdiDevice final : public PrintDevice {
   HGLOBAL devMode_;
   HFONT font_ = nullptr;
   HBITMAP logo_ = nullptr;
+  int logoWidth_ = 0;
+  int logoHeight_ = 0;
 };
 
 class GdiBackend final : public PrinterBackend {

@@ -28,7 +28,8 @@ class PrintDevice {
   virtual void startDocument(const std::string& name) = 0;
   virtual void startPage() = 0;
   virtual void printText(int x, int y, std::string_view text) = 0;
-  // Copies the logo's top-left width x height area one to one at (x, y).
+  // Copies the logo's top-left width x height area one to one at (x, y); where the picture is
+  // smaller than the area, the rest of the area is left as it is.
   virtual void drawLogo(int x, int y, int width, int height) = 0;
   virtual void endPage() = 0;
   virtual void endDocument() = 0;

@@ -3,7 +3,9 @@
 // document, a page and a line begin and end; this file draws them.
 //
 // Device units are the printer's. The first line after set-up is at 2 x charHeight, later pages
-// start at charHeight (the top margin), every line moves down by lineHeight.
+// start at charHeight (the top margin), every line moves down by lineHeight. The logo takes the
+// 20 x 2 cells one cell in from the left at the current position: print capture draws it only
+// below a page's last line, where it covers no text.
 #pragma once
 
 #include <memory>

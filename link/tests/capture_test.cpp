@@ -119,15 +119,16 @@ TEST_F(Capture, LinesAreLaidOutInTheMeasuredCell) {
                    "startPage", "text 0 90 THREE"}));
 }
 
-TEST_F(Capture, FullPageEndsAfter66LinesWithTheLogoAtTheTopMargin) {
+// The logo of a full page goes below its last line: at the top margin it would cover the first.
+TEST_F(Capture, FullPageEndsAfter66LinesWithTheLogoBelowItsLastLine) {
   std::string lines;
   for (int i = 1; i <= 67; ++i) lines += "L" + std::to_string(i) + "\r";
   burst(lines);
   const Calls calls = printer_.calls();
   const auto pageEnd = std::find(calls.begin(), calls.end(), "endPage");
   ASSERT_NE(pageEnd, calls.end());
-  EXPECT_EQ(*(pageEnd - 2), "text 0 6030 L66");  // 180 + 65 x 90
-  EXPECT_EQ(*(pageEnd - 1), "logo 45 90 900x180");
+  EXPECT_EQ(*(pageEnd - 2), "text 0 6030 L66");       // 180 + 65 x 90
+  EXPECT_EQ(*(pageEnd - 1), "logo 45 6120 900x180");  // 180 + 66 x 90
   EXPECT_EQ(*(pageEnd + 1), "startPage");
   EXPECT_EQ(*(pageEnd + 2), "text 0 90 L67");
 }

@@ -1,14 +1,18 @@
 // Printing on a real PDF device: the pages as they come out, read back from the PDF.
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "capture.h"
 #include "link.h"
 #include "link_test_support.h"
+#include "pdf_device.h"
 #include "pdf_reading.h"
+#include "print_device.h"
 #include "printing.h"
 #include "quorlink.h"
 
@@ -29,6 +33,36 @@ int32_t QUORLINK_CALL cancelChoice(char*, uint32_t) {
   return 0;
 }
 
+// The chosen printer, drawing all but the logo: the page as it would be without it.
+class WithoutLogo final : public PrintDevice {
+ public:
+  explicit WithoutLogo(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) {}
+  Extent measureLetterA() override { return device_->measureLetterA(); }
+  void requestPortrait() override { device_->requestPortrait(); }
+  void selectCaptureFont(int height, int width, int weight) override {
+    device_->selectCaptureFont(height, width, weight);
+  }
+  bool canCopyBitmaps() override { return device_->canCopyBitmaps(); }
+  void startDocument(const std::string& name) override { device_->startDocument(name); }
+  void startPage() override { device_->startPage(); }
+  void printText(int x, int y, std::string_view text) override { device_->printText(x, y, text); }
+  void drawLogo(int, int, int, int) override {}
+  void endPage() override { device_->endPage(); }
+  void endDocument() override { device_->endDocument(); }
+
+ private:
+  std::unique_ptr<PrintDevice> device_;
+};
+
+class WithoutLogoBackend final : public PrinterBackend {
+ public:
+  std::unique_ptr<PrintDevice> choose(const std::string& name, bool ask) override {
+    std::unique_ptr<PrintDevice> device = platformPrinterBackend().choose(name, ask);
+    if (device == nullptr) return nullptr;
+    return std::make_unique<WithoutLogo>(std::move(device));
+  }
+};
+
 class PdfPrinting : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,6 +80,7 @@ class PdfPrinting : public ::testing::Test {
   }
   void TearDown() override {
     closeQuorKVT();
+    installPrinterBackend(nullptr);
     regPrinterChooser(nullptr);
     capture::setIdleTick(100ms);
     linkFlags().linkOpen = false;
@@ -60,6 +95,20 @@ class PdfPrinting : public ::testing::Test {
   static void burst(std::string_view bytes) {
     capture::takePrinterText(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     capture::burstEnded();
+  }
+  // Prints the bytes as a printout of their own into the file at path, through the backend
+  // (nullptr: the platform's). Without a form feed at its end the printout is finished by silence.
+  void printAlone(const std::string& bytes, const std::string& path, PrinterBackend* backend) {
+    closeQuorKVT();
+    installPrinterBackend(backend);
+    chosenDestination = "file:" + path;
+    ASSERT_EQ(openQuorKVT(1), 1);
+    if (bytes.back() != '\f') capture::setIdleTick(2ms);
+    burst(bytes);
+    for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(10ms);
+    closeQuorKVT();
+    capture::setIdleTick(100ms);
+    installPrinterBackend(nullptr);
   }
   static std::string numberedLines(int count) {
     std::string lines;
@@ -148,6 +197,85 @@ TEST_F(PdfPrinting, LogoEndsAFormFeedAndAnIdleFinishButNotTheEndOfPrinting) {
   EXPECT_LT(testing::greyAt(pdf(1), 1, cellWidth_ + 30, logoTop + 30), 64);
   EXPECT_GT(testing::greyAt(pdf(1), 1, cellWidth_ - 20, logoTop + 30), 192);
   EXPECT_GT(testing::greyAt(pdf(1), 1, cellWidth_ + 30, logoTop - 20), 192);
+}
+
+// The printout as a person reads it, rendered: every line's text whole where it was printed, the
+// logo (what a page shows beyond the same printout without it) on every page, in none of the
+// lines' boxes, and whole.
+TEST_F(PdfPrinting, TheLogoCoversNoLineAndShowsWhole) {
+  struct Printout {
+    const char* what;
+    std::string bytes;
+    std::vector<int> cellsAboveLogo;  // on every page: the lines printed above its logo
+  };
+  const Printout printouts[] = {
+      // The form feed prints an empty line of its own.
+      {"a list ended by a form feed", "LISTA DE ENCESTAR\r1 |ES-09-1234567M |1234567890|\r\f", {3}},
+      {"a list ended by silence", "LISTA DEL ARCHIVO\r1 |ES-09-1234568H |\r", {2}},
+      {"two full pages and two lines more", numberedLines(134) + "\f", {66, 66, 3}},
+  };
+  constexpr int kDpi = 150;
+  constexpr int kUnitsPerPixel = static_cast<int>(kDeviceUnitsPerInch) / kDpi;
+  const auto pixel = [](double units) { return (units + kPrintableOffset) / kUnitsPerPixel; };
+  const testing::InkBox mark = testing::inkBox(testing::builtInLogo());
+  ASSERT_NE(mark, testing::InkBox{});
+
+  for (const Printout& printout : printouts) {
+    SCOPED_TRACE(printout.what);
+    const std::string shown = (folder_ / "shown.pdf").string();
+    const std::string plain = (folder_ / "plain.pdf").string();
+    fs::remove(shown);
+    fs::remove(plain);
+    WithoutLogoBackend withoutLogo;
+    printAlone(printout.bytes, shown, nullptr);
+    printAlone(printout.bytes, plain, &withoutLogo);
+
+    std::vector<std::string> captured;
+    std::istringstream clockLines(printout.bytes);
+    for (std::string line; std::getline(clockLines, line, '\r');) {
+      if (line != "\f") captured.push_back(line);
+    }
+    const auto lines = testing::printedLines(shown);
+    ASSERT_EQ(lines.size(), captured.size());
+    const auto pageTop = [&](int page) { return (page == 1 ? 2 : 1) * cellHeight_; };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const int page = static_cast<int>(i) / 66 + 1;
+      EXPECT_EQ(lines[i].text, captured[i]);
+      EXPECT_EQ(lines[i].page, page) << captured[i];
+      EXPECT_NEAR(lines[i].top, pageTop(page) + static_cast<int>(i % 66) * cellHeight_,
+                  0.25 * cellHeight_)
+          << captured[i];
+    }
+
+    for (int page = 1; page <= static_cast<int>(printout.cellsAboveLogo.size()); ++page) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      const testing::GreyPicture withLogo = testing::renderedPage(shown, page, kDpi);
+      const testing::GreyPicture without = testing::renderedPage(plain, page, kDpi);
+      ASSERT_FALSE(withLogo.pixels.empty());
+      ASSERT_EQ(withLogo.pixels.size(), without.pixels.size());
+      // Whatever the logo changes on the page, darker or lighter, is its ink.
+      testing::GreyPicture logoInk = withLogo;
+      for (std::size_t i = 0; i < logoInk.pixels.size(); ++i) {
+        logoInk.pixels[i] = withLogo.pixels[i] == without.pixels[i] ? 255 : 0;
+      }
+      for (const testing::PrintedLine& line : lines) {
+        if (line.page != page) continue;
+        int covered = 0;
+        for (int y = static_cast<int>(pixel(line.top)); y < std::ceil(pixel(line.bottom)); ++y) {
+          for (int x = static_cast<int>(pixel(line.left)); x < std::ceil(pixel(line.right)); ++x) {
+            if (logoInk.at(x, y) == 0) ++covered;
+          }
+        }
+        EXPECT_EQ(covered, 0) << "logo ink on the line " << line.text;
+      }
+      const testing::InkBox logo = testing::inkBox(logoInk);
+      const int logoTop = pageTop(page) + printout.cellsAboveLogo[page - 1] * cellHeight_;
+      EXPECT_NEAR(logo.left, pixel(cellWidth_ + mark.left), 1.5);
+      EXPECT_NEAR(logo.right, pixel(cellWidth_ + mark.right), 1.5);
+      EXPECT_NEAR(logo.top, pixel(logoTop + mark.top), 1.5);
+      EXPECT_NEAR(logo.bottom, pixel(logoTop + mark.bottom), 1.5);
+    }
+  }
 }
 
 TEST_F(PdfPrinting, CancelledChoiceMeansNoPrinterButCaptureGoesOn) {

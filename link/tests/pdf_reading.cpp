@@ -1,12 +1,17 @@
 #include "pdf_reading.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "logo.h"
 #include "pdf_device.h"
 
 namespace quorlink::testing {
@@ -38,18 +43,21 @@ std::vector<PrintedLine> printedLines(const std::string& pdf) {
     double top;
     double left;
     std::string text;
+    double right;
+    double bottom;
   };
   std::vector<Word> words;
   int page = 0;
-  const std::regex token(R"re(<page |<word xMin="([^"]*)" yMin="([^"]*)"[^>]*>([^<]*)</word>)re");
+  const std::regex token(R"re(<page |<word xMin="([^"]*)" yMin="([^"]*)" )re"
+                         R"re(xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), token);
        it != std::sregex_iterator(); ++it) {
     if ((*it)[0].str() == "<page ") {
       ++page;
       continue;
     }
-    words.push_back({page, toDeviceUnits(std::stod((*it)[2].str())),
-                     toDeviceUnits(std::stod((*it)[1].str())), (*it)[3].str()});
+    const auto at = [&](int field) { return toDeviceUnits(std::stod((*it)[field].str())); };
+    words.push_back({page, at(2), at(1), (*it)[5].str(), at(3), at(4)});
   }
   // Words of one line share their top; lines in page order and from the top, words from the left.
   std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
@@ -61,9 +69,13 @@ std::vector<PrintedLine> printedLines(const std::string& pdf) {
   for (const Word& word : words) {
     if (!lines.empty() && lines.back().page == word.page &&
         std::abs(lines.back().top - word.top) < 5) {
-      lines.back().text += " " + word.text;
+      PrintedLine& line = lines.back();
+      line.text += " " + word.text;
+      line.top = std::min(line.top, word.top);
+      line.right = std::max(line.right, word.right);
+      line.bottom = std::max(line.bottom, word.bottom);
     } else {
-      lines.push_back({word.page, word.top, word.text});
+      lines.push_back({word.page, word.top, word.text, word.left, word.right, word.bottom});
     }
   }
   return lines;
@@ -87,24 +99,79 @@ std::vector<PrintedImage> printedImages(const std::string& pdf) {
   return images;
 }
 
-int greyAt(const std::string& pdf, int page, int x, int y) {
+int GreyPicture::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+  return pixels[static_cast<std::size_t>(y) * width + x];
+}
+
+GreyPicture renderedPage(const std::string& pdf, int page, int dpi) {
   const std::string pgm = pdf + ".page";
-  commandOutput("pdftoppm -r 60 -gray -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                " -singlefile '" + pdf + "' '" + pgm + "'");
+  std::remove((pgm + ".pgm").c_str());
+  commandOutput("pdftoppm -r " + std::to_string(dpi) + " -gray -f " + std::to_string(page) +
+                " -l " + std::to_string(page) + " -singlefile '" + pdf + "' '" + pgm +
+                "' 2>/dev/null");
   std::ifstream in(pgm + ".pgm", std::ios::binary);
+  GreyPicture picture;
   std::string magic;
-  int width = 0;
-  int height = 0;
   int maximum = 0;
-  in >> magic >> width >> height >> maximum;
+  if (!(in >> magic >> picture.width >> picture.height >> maximum)) return {};
   in.get();
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height);
-  in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  in.read(reinterpret_cast<char*>(picture.pixels.data()),
+          static_cast<std::streamsize>(picture.pixels.size()));
+  const bool read = static_cast<bool>(in);
+  in.close();
+  std::remove((pgm + ".pgm").c_str());
+  return read ? picture : GreyPicture{};
+}
+
+int greyAt(const std::string& pdf, int page, int x, int y) {
   // 60 dpi: one pixel is ten device units.
-  const int column = (x + kPrintableOffset) / 10;
-  const int row = (y + kPrintableOffset) / 10;
-  if (!in || column >= width || row >= height) return -1;
-  return pixels[static_cast<std::size_t>(row) * width + column];
+  return renderedPage(pdf, page, 60).at((x + kPrintableOffset) / 10, (y + kPrintableOffset) / 10);
+}
+
+InkBox inkBox(const GreyPicture& picture) {
+  InkBox box{picture.width, picture.height, 0, 0};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) == 255) continue;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x + 1);
+      box.bottom = std::max(box.bottom, y + 1);
+    }
+  }
+  return box.right == 0 ? InkBox{} : box;
+}
+
+GreyPicture builtInLogo() {
+  cairo_surface_t* logo = loadLogo();
+  if (logo == nullptr) return {};
+  GreyPicture picture;
+  picture.width = cairo_image_surface_get_width(logo);
+  picture.height = cairo_image_surface_get_height(logo);
+  // Painted on white in RGB, as the PDF device copies it; the picture is grey, so blue is its grey.
+  cairo_surface_t* rgb =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+  cairo_t* cr = cairo_create(rgb);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, logo, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(rgb);
+  const unsigned char* data = cairo_image_surface_get_data(rgb);
+  const int stride = cairo_image_surface_get_stride(rgb);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, data + static_cast<std::size_t>(y) * stride + 4 * x, sizeof pixel);
+      picture.pixels.push_back(static_cast<unsigned char>(pixel & 0xFF));
+    }
+  }
+  cairo_surface_destroy(rgb);
+  cairo_surface_destroy(logo);
+  return picture;
 }
 
 }  // namespace quorlink::testing
