@@ -18,7 +18,7 @@
 #include "app_state.h"
 #include "archive_list_parser.h"
 #include "contest_list_parser.h"
-#include "databases.h"
+#include "file_paths.h"
 #include "form_style.h"
 #include "line_hand_over.h"
 #include "link_binding.h"
@@ -296,7 +296,7 @@ void frmKVTmonitor::GrabaImpreso() {
   // The contest screen's code and licence name the file; the pigeon screen has none.
   const ReadingScreen* contest = caller();
   const SavedCapture saved = saveCapture(
-      capture_, savedCaptureRoot(toAnsi(rsConfig.value(QStringLiteral("confmsdos")).toString())),
+      capture_, savedCaptureRoot(configuredDocumentsFolder()),
       toAnsi(contest ? contest->contestCode() : QString()),
       toAnsi(contest ? contest->licence() : QString()));
   if (!saved.error.empty()) {
@@ -325,7 +325,7 @@ void frmKVTmonitor::CargaArchivo() {
   }
   std::string error;
   const std::optional<CaptureText> loaded =
-      loadCapture(std::filesystem::path(rutafichero.toStdU16String()), error);
+      loadCapture(toPath(rutafichero), error);
   if (!loaded) {
     showWarning(this, QString::fromStdString(error), QStringLiteral("Aviso"));
     return;

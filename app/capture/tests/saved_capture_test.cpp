@@ -59,5 +59,30 @@ TEST_F(SavedCaptureTest, LoadsTheSavedLinesAndTellsWhyNothingLoaded) {
   }
 }
 
+TEST_F(SavedCaptureTest, GoesIntoTheFolderAsTypedAndNamesItByTheClubsText) {
+  const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
+  fs::create_directory(accented);
+  // The contest code Ñ1 and the licence 3Ñ as the club's Windows-1252 text.
+  const SavedCapture saved = saveCapture(capture_, accented, "\xD1" "1", "3\xD1");
+  ASSERT_TRUE(saved.error.empty()) << saved.error;
+  EXPECT_EQ(saved.path, accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"IC3Ñ"));
+  std::string error;
+  ASSERT_TRUE(loadCapture(saved.path, error)) << error;
+
+  const SavedCapture missing = saveCapture(capture_, root_.path() / fs::path(u8"Peña"), "", "");
+  EXPECT_NE(missing.error.find("Peña"), std::string::npos) << missing.error;
+  EXPECT_NE(missing.error.find(": la ruta no existe."), std::string::npos) << missing.error;
+}
+
+TEST_F(SavedCaptureTest, AFolderThatCannotBeLookedAtIsTheUsersMessage) {
+  std::error_code refused;
+  fs::create_symlink("Quor", root_.path() / "Quor", refused);  // a link that leads back to itself
+  if (refused) GTEST_SKIP() << "this system makes no symbolic links: " << refused.message();
+  const SavedCapture saved = saveCapture(capture_, root_.path(), "12", "345");
+  EXPECT_NE(saved.error.find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
+            std::string::npos)
+      << saved.error;
+}
+
 }  // namespace
 }  // namespace kvt

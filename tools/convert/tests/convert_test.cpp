@@ -8,6 +8,7 @@
 
 #include "capture_text.h"
 #include "civil_date.h"
+#include "path_text.h"
 #include "platform_steps.h"
 #include "printouts.h"
 #include "storing_rules.h"
@@ -132,6 +133,89 @@ TEST_F(Convert, PigeonLinesThatCannotBeReadAreReported) {
   const Outcome run = convert({"pigeons", "--root", root(), capture.string()});
   EXPECT_EQ(run.status, kConverted);
   EXPECT_NE(run.err.find("la línea 15"), std::string::npos) << run.err;
+}
+
+TEST_F(Convert, AFolderNamedWithAccentsIsTakenAsTyped) {
+  const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
+  fs::create_directory(accented);
+  const Outcome run = convert({"contest", "--list", "basketing", "--contest", "Ñ1", "--licence",
+                               "345", "--root", utf8Text(accented), "--printed",
+                               kDemo + "/basketing.txt"});
+  ASSERT_EQ(run.status, kConverted) << run.err;
+  const fs::path written = accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"EÑ10034501.Txt");
+  EXPECT_EQ(run.out, utf8Text(written) + "\n");
+  EXPECT_TRUE(fs::is_regular_file(written));
+}
+
+// Names that are no names: each a usage error, and nothing written.
+TEST_F(Convert, NamesThatAreNoNamesAreRefusedAndNothingIsWritten) {
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {".", "345"},  {"", "345"},    {" ", "345"},  {"..", "345"}, {" 12", "345"},
+      {"12 ", "345"}, {"12.", "345"}, {"12", "  "},  {"12", ""},    {"12", " 34"},
+      {"12", "34."},  {"Ł", "345"},   {"12", "\xF1"}};
+  for (const auto& [code, licence] : refused) {
+    const Outcome run = convert({"contest", "--list", "basketing", "--contest", code, "--licence",
+                                 licence, "--root", root(), "--printed", kDemo + "/basketing.txt"});
+    EXPECT_EQ(run.status, kUsageError) << "'" << code << "' '" << licence << "': " << run.err;
+    EXPECT_EQ(run.err.rfind("quorkvt-convert: ", 0), 0u) << run.err;
+  }
+  EXPECT_TRUE(fs::is_empty(root_.path()));
+}
+
+TEST_F(Convert, AnEmptyRootIsRefusedNotTakenForTheHomeFolder) {
+  for (const char* empty : {"", "  "}) {
+    const Outcome run =
+        convert({"pigeons", "--root", empty, "--printed", kDemo + "/archive.txt"});
+    EXPECT_EQ(run.status, kUsageError) << run.out;
+    EXPECT_NE(run.err.find("--root no puede estar vacío"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(Convert, AnArchiveWithoutItsOwnersNumberIsRefused) {
+  std::vector<std::string> lines = testing::printedLines("archive");
+  for (std::string& line : lines) {
+    if (line.rfind("PROPIETARIO", 0) == 0) line.replace(line.find("1234"), 4, "    ");
+  }
+  const fs::path printout = root_.path() / "printout.txt";
+  std::ofstream(printout, std::ios::binary) << CaptureText(lines).joined();
+  const Outcome run = convert({"pigeons", "--root", root(), "--printed", printout.string()});
+  EXPECT_EQ(run.status, kUsageError) << run.out;
+  EXPECT_NE(run.err.find("número del propietario"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
+}
+
+TEST_F(Convert, AFolderThatCannotBeLookedAtIsNotWrittenAndSaysWhy) {
+  std::error_code refused;
+  fs::create_symlink("Quor", root_.path() / "Quor", refused);  // a link that leads back to itself
+  if (refused) GTEST_SKIP() << "this system makes no symbolic links: " << refused.message();
+  const Outcome run = convert({"pigeons", "--root", root(), "--printed", kDemo + "/archive.txt"});
+  EXPECT_EQ(run.status, kNotWritten);
+  EXPECT_NE(run.err.find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(testing::exitStatusOf(std::string(QUORKVT_CONVERT_PROGRAM) + " pigeons --root " +
+                                  root() + " --printed " + kDemo + "/archive.txt"),
+            kNotWritten);
+}
+
+TEST_F(Convert, AFileThatCannotBeWrittenLeavesNoContestFolderBehind) {
+  // More pigeons than the disk takes.
+  std::vector<std::string> pigeons;
+  for (int tag = 1; tag <= 30; ++tag) {
+    pigeons.push_back(" " + std::to_string(tag) + (tag < 10 ? "  " : " ") + "|ES-09-12345" +
+                      (tag < 10 ? "0" : "") + std::to_string(tag) + "M |1234567890|");
+  }
+  const fs::path capture = root_.path() / "capture.txt";
+  std::ofstream(capture, std::ios::binary) << testing::headWith("basketing", pigeons).joined();
+  fs::create_directory(root_.path() / "Quor");
+  Outcome run;
+  {
+    const testing::FailingReplacement full(root_.path() / "Quor" / "12" / "E120034501.Txt");
+    run = convert({"contest", "--list", "basketing", "--contest", "12", "--licence", "345",
+                   "--root", root(), capture.string()});
+  }
+  EXPECT_EQ(run.status, kNotWritten) << run.out;
+  EXPECT_TRUE(fs::is_empty(root_.path() / "Quor")) << run.err;
 }
 
 class ConvertUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
