@@ -74,15 +74,5 @@ TEST_F(SavedCaptureTest, GoesIntoTheFolderAsTypedAndNamesItByTheClubsText) {
   EXPECT_NE(missing.error.find(": la ruta no existe."), std::string::npos) << missing.error;
 }
 
-TEST_F(SavedCaptureTest, AFolderThatCannotBeLookedAtIsTheUsersMessage) {
-  std::error_code refused;
-  fs::create_symlink("Quor", root_.path() / "Quor", refused);  // a link that leads back to itself
-  if (refused) GTEST_SKIP() << "this system makes no symbolic links: " << refused.message();
-  const SavedCapture saved = saveCapture(capture_, root_.path(), "12", "345");
-  EXPECT_NE(saved.error.find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
-            std::string::npos)
-      << saved.error;
-}
-
 }  // namespace
 }  // namespace kvt

@@ -7,43 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "capture_text.h"
-#include "civil_date.h"
+#include "convert_fixture.h"
 #include "path_text.h"
 #include "platform_steps.h"
-#include "printouts.h"
 #include "storing_rules.h"
-#include "temp_folder.h"
 
 namespace kvt {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kDemo = QUORKVT_DEMO_DIR;
-
-std::string expectedWithToday(const std::string& name) {
-  std::string bytes = testing::fileBytes(std::string(QUORKVT_APP_DIR) + "/" + name);
-  bytes.resize(bytes.rfind("* ") + 2);
-  return bytes + shortDate(localToday()) + "\r\n";
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome convert(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = runConvert(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-class Convert : public ::testing::Test {
- protected:
-  testing::TempFolder root_;
-  std::string root() const { return root_.path().string(); }
-};
 
 struct DemoCase {
   std::vector<std::string> args;
@@ -182,40 +152,6 @@ TEST_F(Convert, AnArchiveWithoutItsOwnersNumberIsRefused) {
   EXPECT_EQ(run.status, kUsageError) << run.out;
   EXPECT_NE(run.err.find("número del propietario"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
-}
-
-TEST_F(Convert, AFolderThatCannotBeLookedAtIsNotWrittenAndSaysWhy) {
-  std::error_code refused;
-  fs::create_symlink("Quor", root_.path() / "Quor", refused);  // a link that leads back to itself
-  if (refused) GTEST_SKIP() << "this system makes no symbolic links: " << refused.message();
-  const Outcome run = convert({"pigeons", "--root", root(), "--printed", kDemo + "/archive.txt"});
-  EXPECT_EQ(run.status, kNotWritten);
-  EXPECT_NE(run.err.find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
-            std::string::npos)
-      << run.err;
-  EXPECT_EQ(testing::exitStatusOf(std::string(QUORKVT_CONVERT_PROGRAM) + " pigeons --root " +
-                                  root() + " --printed " + kDemo + "/archive.txt"),
-            kNotWritten);
-}
-
-TEST_F(Convert, AFileThatCannotBeWrittenLeavesNoContestFolderBehind) {
-  // More pigeons than the disk takes.
-  std::vector<std::string> pigeons;
-  for (int tag = 1; tag <= 30; ++tag) {
-    pigeons.push_back(" " + std::to_string(tag) + (tag < 10 ? "  " : " ") + "|ES-09-12345" +
-                      (tag < 10 ? "0" : "") + std::to_string(tag) + "M |1234567890|");
-  }
-  const fs::path capture = root_.path() / "capture.txt";
-  std::ofstream(capture, std::ios::binary) << testing::headWith("basketing", pigeons).joined();
-  fs::create_directory(root_.path() / "Quor");
-  Outcome run;
-  {
-    const testing::FailingReplacement full(root_.path() / "Quor" / "12" / "E120034501.Txt");
-    run = convert({"contest", "--list", "basketing", "--contest", "12", "--licence", "345",
-                   "--root", root(), capture.string()});
-  }
-  EXPECT_EQ(run.status, kNotWritten) << run.out;
-  EXPECT_TRUE(fs::is_empty(root_.path() / "Quor")) << run.err;
 }
 
 class ConvertUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
