@@ -29,7 +29,6 @@ constexpr const char* kUsage =
     "                          [--root CARPETA] [--printed] ARCHIVO\n"
     "  quorkvt-convert pigeons [--root CARPETA] [--printed] ARCHIVO\n"
     "\n"
-    "El texto de los argumentos es UTF-8.\n"
     "ARCHIVO tiene el texto capturado de un listado (o, con --printed, todas las líneas tal como\n"
     "las imprimió el reloj). Se graba el archivo de concurso o de palomas bajo CARPETA/Quor y se\n"
     "escribe su ruta.\n"
