@@ -1,7 +1,7 @@
 // Windows hands main its arguments in the ANSI code page, which cannot hold every folder name;
 // the command line itself is UTF-16.
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include "arguments.h"
 

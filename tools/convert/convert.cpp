@@ -53,7 +53,8 @@ struct UsageError {
 // A name of blanks or dots alone, or one with a blank at either end or a dot at its end, would
 // land beside the contest folders, make a folder nobody sees, or lose its end on Windows.
 std::optional<std::string> unusableNamePart(const std::string& value) {
-  if (value.find_first_not_of(". ") == std::string::npos) return "no tiene nada que sirva de nombre";
+  if (value.find_first_not_of(". ") == std::string::npos)
+    return "no tiene nada que sirva de nombre";
   if (value.front() == ' ' || value.back() == ' ') return "empieza o acaba en blanco";
   if (value.back() == '.') return "acaba en punto";
   if (!isPlainName(value)) return "lleva barras, dos puntos o caracteres de control";
@@ -61,10 +62,12 @@ std::optional<std::string> unusableNamePart(const std::string& value) {
 }
 
 // The value of --contest or --licence as the club's text; the usage error when it cannot be that.
-std::variant<std::string, UsageError> namePart(const std::string& option, const std::string& given) {
+std::variant<std::string, UsageError> namePart(const std::string& option,
+                                               const std::string& given) {
   const std::optional<std::string> text = windows1252FromUtf8(given);
   if (!text) {
-    return UsageError{option + " \"" + given + "\" lleva caracteres que los archivos del club no admiten"};
+    return UsageError{option + " \"" + given +
+                      "\" lleva caracteres que los archivos del club no admiten"};
   }
   if (const auto problem = unusableNamePart(*text)) {
     return UsageError{option + " \"" + given + "\" no sirve de nombre: " + *problem};
@@ -194,8 +197,11 @@ int convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const ArchiveListing listing = parseArchiveList(capture);
   if (auto refused = refuseUnusable(listing, err)) return *refused;
   if (!namesItsOwner(listing.header)) {
-    return usageError("la cabecera del archivo no tiene el número del propietario, que da nombre "
-                      "al archivo de palomas: " + listing.header, err);
+    return usageError(
+        "la cabecera del archivo no tiene el número del propietario, que da nombre "
+        "al archivo de palomas: " +
+            listing.header,
+        err);
   }
   return reportWritten(GrabaPalomas({listing.header, listing.rows, options.root, localToday()}),
                        out, err);

@@ -295,10 +295,9 @@ void frmKVTmonitor::ProcesaListado() {
 void frmKVTmonitor::GrabaImpreso() {
   // The contest screen's code and licence name the file; the pigeon screen has none.
   const ReadingScreen* contest = caller();
-  const SavedCapture saved = saveCapture(
-      capture_, savedCaptureRoot(configuredDocumentsFolder()),
-      toAnsi(contest ? contest->contestCode() : QString()),
-      toAnsi(contest ? contest->licence() : QString()));
+  const SavedCapture saved = saveCapture(capture_, savedCaptureRoot(configuredDocumentsFolder()),
+                                         toAnsi(contest ? contest->contestCode() : QString()),
+                                         toAnsi(contest ? contest->licence() : QString()));
   if (!saved.error.empty()) {
     showWarning(this, QString::fromStdString(saved.error), QStringLiteral("Aviso"));
   } else if (capture_.empty()) {
@@ -324,8 +323,7 @@ void frmKVTmonitor::CargaArchivo() {
     return;
   }
   std::string error;
-  const std::optional<CaptureText> loaded =
-      loadCapture(toPath(rutafichero), error);
+  const std::optional<CaptureText> loaded = loadCapture(toPath(rutafichero), error);
   if (!loaded) {
     showWarning(this, QString::fromStdString(error), QStringLiteral("Aviso"));
     return;

@@ -7,6 +7,7 @@
 
 #include "printouts.h"
 #include "temp_folder.h"
+#include "windows1252.h"
 
 namespace kvt {
 namespace {
@@ -62,8 +63,9 @@ TEST_F(SavedCaptureTest, LoadsTheSavedLinesAndTellsWhyNothingLoaded) {
 TEST_F(SavedCaptureTest, GoesIntoTheFolderAsTypedAndNamesItByTheClubsText) {
   const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
   fs::create_directory(accented);
-  // The contest code Ñ1 and the licence 3Ñ as the club's Windows-1252 text.
-  const SavedCapture saved = saveCapture(capture_, accented, "\xD1" "1", "3\xD1");
+  // The contest code and the licence as the club's Windows-1252 text.
+  const SavedCapture saved =
+      saveCapture(capture_, accented, *windows1252FromUtf8("Ñ1"), *windows1252FromUtf8("3Ñ"));
   ASSERT_TRUE(saved.error.empty()) << saved.error;
   EXPECT_EQ(saved.path, accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"IC3Ñ"));
   std::string error;

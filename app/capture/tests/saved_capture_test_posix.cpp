@@ -10,9 +10,8 @@ namespace {
 TEST(SavedCapture, AFolderThatCannotBeLookedAtIsTheUsersMessage) {
   testing::TempFolder root;
   std::filesystem::create_symlink("Quor", root.path() / "Quor");  // a link back to itself
-  const SavedCapture saved =
-      saveCapture(CaptureText(std::vector<std::string>{"LISTA DE ENCESTAR"}), root.path(), "12",
-                  "345");
+  const SavedCapture saved = saveCapture(CaptureText(std::vector<std::string>{"LISTA DE ENCESTAR"}),
+                                         root.path(), "12", "345");
   EXPECT_NE(saved.error.find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
             std::string::npos)
       << saved.error;

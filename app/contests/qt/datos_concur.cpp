@@ -301,9 +301,9 @@ void DatosConcur::memberLookup() {
 
 void DatosConcur::writeFile() {
   if (ListView1->topLevelItemCount() == 0) return;
-  const WrittenFile written = GrabaConcurso(
-      {toAnsi(Text6->text()), contestRows(*ListView1), toAnsi(Text1->text()), toAnsi(Text3->text()),
-       configuredDocumentsFolder(), localToday()});
+  const WrittenFile written =
+      GrabaConcurso({toAnsi(Text6->text()), contestRows(*ListView1), toAnsi(Text1->text()),
+                     toAnsi(Text3->text()), configuredDocumentsFolder(), localToday()});
   if (!written.ok) {
     showWarning(this, QString::fromStdString(written.error), QStringLiteral("Aviso"));
     return;

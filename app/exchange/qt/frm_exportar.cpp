@@ -66,10 +66,9 @@ frmExportar::frmExportar(QWidget* parent) : QDialog(parent) {
 
 void frmExportar::proposeFile() {
   // Beside the club's other files, in the documents folder; a name the user typed keeps its folder.
-  const QString folder =
-      Text1->text().isEmpty()
-          ? pathText(documentsRoot(configuredDocumentsFolder()))
-          : QFileInfo(Text1->text()).absolutePath();
+  const QString folder = Text1->text().isEmpty()
+                             ? pathText(documentsRoot(configuredDocumentsFolder()))
+                             : QFileInfo(Text1->text()).absolutePath();
   Text1->setText(QDir(folder).filePath(registerName(kindOf(Combo1)) + QStringLiteral(".csv")));
 }
 

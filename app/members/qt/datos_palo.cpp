@@ -79,9 +79,8 @@ bool DatosPalo::event(QEvent* event) {
 
 void DatosPalo::writeFile() {
   if (ListView1->topLevelItemCount() == 0) return;
-  const WrittenFile written =
-      GrabaPalomas({toAnsi(Text6->text()), archiveRows(*ListView1), configuredDocumentsFolder(),
-                    localToday()});
+  const WrittenFile written = GrabaPalomas(
+      {toAnsi(Text6->text()), archiveRows(*ListView1), configuredDocumentsFolder(), localToday()});
   if (!written.ok) {
     showWarning(this, QString::fromStdString(written.error), QStringLiteral("Aviso"));
     return;

@@ -40,6 +40,7 @@
 #include "shell_fixture.h"
 #include "storing_rules.h"
 #include "widget_steps.h"
+#include "windows1252.h"
 
 namespace kvt {
 namespace {
@@ -344,7 +345,8 @@ class AccentedFolderTest : public ReadingTest {
     ReadingTest::SetUp();
     accented = path(QStringLiteral("Colombófilo Peña"));
     QDir().mkpath(accented);
-    mangled = toPath(path(QStringLiteral("Colomb"))).native() + "\xF3" "filo Pe\xF1" "a";
+    mangled = toPath(path(QStringLiteral("x"))).parent_path() /
+              *windows1252FromUtf8("Colombófilo Peña");
     std::filesystem::create_directory(mangled);
     rsConfig.edit();
     rsConfig.setValue("confmsdos", accented);

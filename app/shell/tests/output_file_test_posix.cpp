@@ -1,6 +1,5 @@
 // The default documents folder off Windows, and folders as Linux shows them: names that are bytes,
 // links, permissions and a disk that takes no more.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "output_file.h"
 #include "platform_steps.h"
 #include "temp_folder.h"
+#include "windows1252.h"
 
 namespace kvt {
 namespace {
@@ -35,7 +35,7 @@ TEST(DocumentsRoot, DefaultIsTheHomeFolderOffWindows) {
 TEST(ListFile, NeverGoesIntoTheFolderOfTheSameNameInWindows1252Bytes) {
   testing::TempFolder temp;
   const fs::path typed = temp.path() / "Colombófilo Peña";
-  const fs::path mangled = temp.path() / "Colomb\xF3" "filo Pe\xF1" "a";
+  const fs::path mangled = temp.path() / *windows1252FromUtf8("Colombófilo Peña");
   fs::create_directory(typed);
   fs::create_directory(mangled);
   const WrittenFile written = writeListFile(typed, "12", "E.Txt", "H", {"a"}, kToday);

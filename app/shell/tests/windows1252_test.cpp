@@ -16,7 +16,7 @@ TEST(Windows1252, EveryByteGoesToUnicodeAndBack) {
 }
 
 TEST(Windows1252, FromUtf8RefusesWhatItCannotHoldAndWhatIsNoUtf8) {
-  EXPECT_EQ(windows1252FromUtf8("Peña €"), "Pe\xF1" "a \x80");
+  EXPECT_EQ(windows1252FromUtf8("Peña €"), std::string("Pe\xF1") + "a \x80");
   for (const char* refused : {"Ł", "日本", "😀", "\xF1", "\xC3", "\xC0\xAF", "\xED\xA0\x80"}) {
     EXPECT_EQ(windows1252FromUtf8(refused), std::nullopt) << refused;
   }

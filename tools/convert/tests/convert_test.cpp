@@ -108,9 +108,9 @@ TEST_F(Convert, PigeonLinesThatCannotBeReadAreReported) {
 TEST_F(Convert, AFolderNamedWithAccentsIsTakenAsTyped) {
   const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
   fs::create_directory(accented);
-  const Outcome run = convert({"contest", "--list", "basketing", "--contest", "Ñ1", "--licence",
-                               "345", "--root", utf8Text(accented), "--printed",
-                               kDemo + "/basketing.txt"});
+  const Outcome run =
+      convert({"contest", "--list", "basketing", "--contest", "Ñ1", "--licence", "345", "--root",
+               utf8Text(accented), "--printed", kDemo + "/basketing.txt"});
   ASSERT_EQ(run.status, kConverted) << run.err;
   const fs::path written = accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"EÑ10034501.Txt");
   EXPECT_EQ(run.out, utf8Text(written) + "\n");
@@ -120,7 +120,7 @@ TEST_F(Convert, AFolderNamedWithAccentsIsTakenAsTyped) {
 // Names that are no names: each a usage error, and nothing written.
 TEST_F(Convert, NamesThatAreNoNamesAreRefusedAndNothingIsWritten) {
   const std::vector<std::pair<std::string, std::string>> refused = {
-      {".", "345"},  {"", "345"},    {" ", "345"},  {"..", "345"}, {" 12", "345"},
+      {".", "345"},   {"", "345"},    {" ", "345"},  {"..", "345"}, {" 12", "345"},
       {"12 ", "345"}, {"12.", "345"}, {"12", "  "},  {"12", ""},    {"12", " 34"},
       {"12", "34."},  {"Ł", "345"},   {"12", "\xF1"}};
   for (const auto& [code, licence] : refused) {
@@ -134,8 +134,7 @@ TEST_F(Convert, NamesThatAreNoNamesAreRefusedAndNothingIsWritten) {
 
 TEST_F(Convert, AnEmptyRootIsRefusedNotTakenForTheHomeFolder) {
   for (const char* empty : {"", "  "}) {
-    const Outcome run =
-        convert({"pigeons", "--root", empty, "--printed", kDemo + "/archive.txt"});
+    const Outcome run = convert({"pigeons", "--root", empty, "--printed", kDemo + "/archive.txt"});
     EXPECT_EQ(run.status, kUsageError) << run.out;
     EXPECT_NE(run.err.find("--root no puede estar vacío"), std::string::npos) << run.err;
   }
