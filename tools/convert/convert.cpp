@@ -181,7 +181,10 @@ int convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   std::ifstream in(pathFromUtf8(options.file), std::ios::binary);
   std::ostringstream bytes;
-  if (!(in && bytes << in.rdbuf())) return usageError("no se puede leer " + options.file, err);
+  if (!(in && bytes << in.rdbuf())) {
+    err << "quorkvt-convert: no se puede leer " << options.file << "\n\n" << kUsage;
+    return kUsageError;
+  }
   const CaptureText file(bytes.str());
   const bool contest = options.mode == "contest";
   const StoringRuleKind rule = contest ? StoringRuleKind::Contest : StoringRuleKind::Archive;
