@@ -1,7 +1,8 @@
 // Windows hands main its arguments in the ANSI code page, which cannot hold every folder name;
 // the command line itself is UTF-16.
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <shellapi.h>
 
 #include "arguments.h"
 
