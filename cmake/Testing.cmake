@@ -53,3 +53,13 @@ function(kvt_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120 LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${fixtures})
 endfunction()
+
+# kvt_add_unprivileged_test(name target filter): the cases of a GoogleTest program that filter
+# picks, once more as the user nobody when ctest runs as root, for the cases in which a file's
+# mode must count (it never does for root).
+function(kvt_add_unprivileged_test name target filter)
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/unprivileged.sh $<TARGET_FILE:${target}>
+            --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60 ENVIRONMENT "${KVT_TEST_ENVIRONMENT}")
+endfunction()

@@ -7,6 +7,7 @@
 #include "error_text.h"
 #include "fixed_text.h"
 #include "output_file.h"
+#include "path_text.h"
 
 namespace kvt {
 
@@ -19,17 +20,16 @@ SavedCapture saveCapture(const CaptureText& capture, const std::filesystem::path
     saved.error = unusableNameMessage(code.empty() || isPlainName(code) ? name : code);
     return saved;
   }
-  const std::filesystem::path quor = root / "Quor";
-  const std::filesystem::path folder = code.empty() ? quor : quor / code;
-  for (const auto& needed : {quor, folder}) {
-    if (auto failure = ensureFolder(needed)) {
-      saved.error = *failure;
-      return saved;
-    }
+  const std::filesystem::path folder = quorFolder(root, code);
+  MadeFolders made;
+  if (auto failure = made.ensure({root / "Quor", folder})) {
+    saved.error = *failure;
+    return saved;
   }
-  saved.path = folder / name;
+  saved.path = folder / pathFromWindows1252(name);
   if (capture.empty()) return saved;
   if (auto failure = replaceFileContent(saved.path, capture.joined() + "\r\n")) {
+    made.takeBack();
     saved.error = *failure;
   }
   return saved;
@@ -38,7 +38,7 @@ SavedCapture saveCapture(const CaptureText& capture, const std::filesystem::path
 std::optional<CaptureText> loadCapture(const std::filesystem::path& file, std::string& error) {
   std::error_code status;
   if (!std::filesystem::is_regular_file(file, status)) {
-    error = "No se puede abrir el archivo " + file.string() + ": " +
+    error = "No se puede abrir el archivo " + utf8Text(file) + ": " +
             (status ? describeError(status) : std::string("no es un archivo")) + ".";
     return std::nullopt;
   }
@@ -46,12 +46,12 @@ std::optional<CaptureText> loadCapture(const std::filesystem::path& file, std::s
   std::ostringstream bytes;
   if (in) bytes << in.rdbuf();
   if (!in || in.bad()) {
-    error = "No se puede leer el archivo " + file.string() + ": " +
+    error = "No se puede leer el archivo " + utf8Text(file) + ": " +
             describeError(std::error_code(errno, std::generic_category())) + ".";
     return std::nullopt;
   }
   if (bytes.str().empty()) {
-    error = "El archivo " + file.string() + " está vacío; no se ha cargado nada.";
+    error = "El archivo " + utf8Text(file) + " está vacío; no se ha cargado nada.";
     return std::nullopt;
   }
   return CaptureText(bytes.str());

@@ -17,9 +17,10 @@ struct SavedCapture {
   std::string error;  // for the user; empty when the capture was saved or read
 };
 
-// Saves the capture under root (trimmed code and licence; both may be empty, which puts the file
-// IC directly in root/Quor). The folders are created even for an empty capture, which writes no
-// file. A code or licence that would lead outside its folder is refused.
+// Saves the capture under root (trimmed code and licence, the club's Windows-1252 text; both may be
+// empty, which puts the file IC directly in root/Quor). The folders are created even for an empty
+// capture, which writes no file, and taken back when the file cannot be written. A code or licence
+// that would lead outside its folder is refused.
 SavedCapture saveCapture(const CaptureText& capture, const std::filesystem::path& root,
                          std::string_view contestCode, std::string_view licence);
 

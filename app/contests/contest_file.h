@@ -17,7 +17,7 @@ struct ContestFileRequest {
   std::vector<ContestRow> rows;
   std::string contestCode;    // as the reading screen holds it (upper-cased, not trimmed)
   std::string licence;        // as typed, one to five characters
-  std::string documentsRoot;  // the configured documents folder, possibly empty
+  std::filesystem::path documentsRoot;  // the configured documents folder, possibly empty
   CivilDate today;
 };
 

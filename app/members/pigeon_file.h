@@ -15,7 +15,7 @@ namespace kvt {
 struct PigeonFileRequest {
   std::string header;  // the pigeon extraction screen's header line, "P" and numero8 first
   std::vector<ArchiveRow> rows;
-  std::string documentsRoot;  // the configured documents folder, possibly empty
+  std::filesystem::path documentsRoot;  // the configured documents folder, possibly empty
   CivilDate today;
 };
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "command_line.h"
+#include "guarded_application.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,6 @@ int main(int argc, char** argv) {
     return kvt::answerCommandLine(QString::fromLocal8Bit(argv[1]),
                                   QCoreApplication::applicationDirPath(), stdout, stderr);
   }
-  QApplication application(argc, argv);
+  kvt::GuardedApplication application(argc, argv);
   return kvt::runQuorKVT(QApplication::applicationDirPath());
 }

@@ -3,13 +3,15 @@
 #include <system_error>
 
 #include "error_text.h"
-#include "fixed_text.h"
+#include "path_text.h"
 
 namespace kvt {
 
-std::filesystem::path documentsRoot(std::string_view configured) {
-  const std::string_view root = trim(configured);
-  return root.empty() ? defaultDocumentsRoot() : std::filesystem::path(std::string(root));
+std::filesystem::path documentsRoot(const std::filesystem::path& configured) {
+  const std::filesystem::path::string_type& text = configured.native();
+  const auto first = text.find_first_not_of(' ');
+  if (first == text.npos) return defaultDocumentsRoot();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool isPlainName(std::string_view name) {
@@ -25,23 +27,56 @@ std::string unusableNameMessage(const std::string& name) {
   return "La cabecera del listado no da un nombre de archivo válido: " + name;
 }
 
-std::optional<std::string> ensureFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return std::nullopt;
-  if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) {
-    return std::nullopt;
+std::filesystem::path quorFolder(const std::filesystem::path& root, std::string_view subfolder) {
+  const std::filesystem::path quor = root / "Quor";
+  return subfolder.empty() ? quor : quor / pathFromWindows1252(subfolder);
+}
+
+std::optional<std::string> MadeFolders::ensure(
+    std::initializer_list<std::filesystem::path> folders) {
+  for (const auto& folder : folders) {
+    if (auto failure = ensureOne(folder)) {
+      takeBack();
+      return failure;
+    }
   }
-  if (!error) error = std::make_error_code(std::errc::not_a_directory);
-  return "No se pudo crear la carpeta " + folder.string() + ": " + describeError(error) + ".";
+  return std::nullopt;
+}
+
+std::optional<std::string> MadeFolders::ensureOne(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (std::filesystem::is_directory(status)) return std::nullopt;
+  if (status.type() == std::filesystem::file_type::not_found) {
+    error.clear();
+    if (std::filesystem::create_directory(folder, error)) {
+      made_.push_back(folder);
+      return std::nullopt;
+    }
+    if (!error) return std::nullopt;  // another program made it meanwhile
+  } else if (!error) {
+    error = std::make_error_code(std::errc::file_exists);
+  }
+  // A folder that cannot be looked at (a link that leads back to itself, a folder this user may
+  // not enter, a name too long) is told by that reason, not as a folder that could not be made.
+  return "No se pudo crear la carpeta " + utf8Text(folder) + ": " + describeError(error) + ".";
+}
+
+void MadeFolders::takeBack() {
+  for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) {
+    std::error_code ignored;  // a folder that is not empty stays, and so does every one above it
+    std::filesystem::remove(*folder, ignored);
+  }
+  made_.clear();
 }
 
 WrittenFile writeListFile(const std::filesystem::path& root, const std::string& subfolder,
                           const std::string& name, const std::string& header,
                           const std::vector<std::string>& pigeonLines, const CivilDate& today) {
-  const std::filesystem::path quor = root / "Quor";
-  const std::filesystem::path folder = subfolder.empty() ? quor : quor / subfolder;
-  for (const auto& level : {quor, folder}) {
-    if (auto error = ensureFolder(level)) return WrittenFile::failed(std::move(*error));
+  const std::filesystem::path folder = quorFolder(root, subfolder);
+  MadeFolders made;
+  if (auto error = made.ensure({root / "Quor", folder})) {
+    return WrittenFile::failed(std::move(*error));
   }
   // The file's whole content, every line ended by CR LF.
   std::string bytes;
@@ -55,8 +90,9 @@ WrittenFile writeListFile(const std::filesystem::path& root, const std::string& 
   line("* " + shortDate(today));
 
   WrittenFile result;
-  result.path = folder / name;
+  result.path = folder / pathFromWindows1252(name);
   if (auto error = replaceFileContent(result.path, bytes)) {
+    made.takeBack();
     return WrittenFile::failed(std::move(*error));
   }
   result.ok = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +32,11 @@ struct WrittenFile {
 std::filesystem::path defaultDocumentsRoot();
 
 // The configured documents folder with its blanks trimmed, or the default one when it is empty.
-std::filesystem::path documentsRoot(std::string_view configured);
+std::filesystem::path documentsRoot(const std::filesystem::path& configured);
 
 // Where "Crear Impreso" keeps saved captures: C:\ on Windows; elsewhere the configured documents
 // folder (as documentsRoot), beside the club's other files.
-std::filesystem::path savedCaptureRoot(std::string_view configured);
+std::filesystem::path savedCaptureRoot(const std::filesystem::path& configured);
 
 // Whether the file system takes folder names in any letter case (Windows), so that the documents
 // folder may be stored upper-cased; elsewhere it is stored as typed.
@@ -45,8 +46,28 @@ bool folderNamesIgnoreCase();
 // no drive colon, no "..", no control character.
 bool isPlainName(std::string_view name);
 
-// Creates folder when it is missing (its parent must exist). Gives the user's message on failure.
-std::optional<std::string> ensureFolder(const std::filesystem::path& folder);
+// root/Quor/<subfolder>, or root/Quor when subfolder is empty: the folder of a list file or a
+// saved capture. Subfolder is the club's Windows-1252 text (a contest code).
+std::filesystem::path quorFolder(const std::filesystem::path& root, std::string_view subfolder);
+
+// The folders below the documents root that one write makes as it needs them. A write that fails
+// takes back the folders it made, so that a full disk leaves no empty contest folder behind.
+// Nothing here throws: every failure is the user's message.
+class MadeFolders {
+ public:
+  // Creates each folder that is missing, in order (the first one's parent must exist). When one
+  // is not there and cannot be made, or cannot even be looked at, takes back the folders it made
+  // and gives the user's message.
+  std::optional<std::string> ensure(std::initializer_list<std::filesystem::path> folders);
+
+  // Removes the folders ensure made, innermost first, each only while it is still empty.
+  void takeBack();
+
+ private:
+  std::optional<std::string> ensureOne(const std::filesystem::path& folder);
+
+  std::vector<std::filesystem::path> made_;
+};
 
 inline constexpr const char* kIncompleteHeaderMessage =
     "La cabecera del listado está incompleta; vuelva a leer el reloj.";
@@ -55,8 +76,9 @@ inline constexpr const char* kIncompleteHeaderMessage =
 std::string unusableNameMessage(const std::string& name);
 
 // Writes a list file: the header line, the pigeon lines and the closing line "* DD/MM/YY", as
-// root/Quor/<subfolder>/<name> (directly in root/Quor when subfolder is empty). Only the folders
-// Quor and subfolder are created; the root must exist.
+// root/Quor/<subfolder>/<name> (directly in root/Quor when subfolder is empty). Subfolder and name
+// are the club's Windows-1252 text. Only the folders Quor and subfolder are created, and taken
+// back when the file cannot be written; the root must exist.
 WrittenFile writeListFile(const std::filesystem::path& root, const std::string& subfolder,
                           const std::string& name, const std::string& header,
                           const std::vector<std::string>& pigeonLines, const CivilDate& today);

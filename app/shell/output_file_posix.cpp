@@ -11,13 +11,14 @@
 
 #include "error_text.h"
 #include "output_file.h"
+#include "path_text.h"
 
 namespace kvt {
 
 namespace {
 
 std::string failure(const std::filesystem::path& file, int error) {
-  return "No se pudo grabar el archivo " + file.string() + ": " +
+  return "No se pudo grabar el archivo " + utf8Text(file) + ": " +
          describeError(std::error_code(error, std::generic_category())) + ".";
 }
 
@@ -40,7 +41,7 @@ std::filesystem::path defaultDocumentsRoot() {
                                           : std::filesystem::path("/");
 }
 
-std::filesystem::path savedCaptureRoot(std::string_view configured) {
+std::filesystem::path savedCaptureRoot(const std::filesystem::path& configured) {
   return documentsRoot(configured);
 }
 
@@ -52,7 +53,7 @@ std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
                                               const std::string& bytes) {
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path temporary =
-      file.parent_path() / ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()) +
+      file.parent_path() / ("." + file.filename().native() + ".tmp" + std::to_string(::getpid()) +
                             "-" + std::to_string(serial++));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return failure(file, errno);

@@ -8,13 +8,14 @@
 
 #include "error_text.h"
 #include "output_file.h"
+#include "path_text.h"
 
 namespace kvt {
 
 namespace {
 
 std::string failure(const std::filesystem::path& file, DWORD error) {
-  return "No se pudo grabar el archivo " + file.string() + ": " +
+  return "No se pudo grabar el archivo " + utf8Text(file) + ": " +
          describeError(std::error_code(static_cast<int>(error), std::system_category())) + ".";
 }
 
@@ -24,7 +25,7 @@ std::filesystem::path defaultDocumentsRoot() {
   return std::filesystem::path("C:\\");
 }
 
-std::filesystem::path savedCaptureRoot(std::string_view) {
+std::filesystem::path savedCaptureRoot(const std::filesystem::path&) {
   return defaultDocumentsRoot();
 }
 
@@ -35,9 +36,8 @@ bool folderNamesIgnoreCase() {
 std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
                                               const std::string& bytes) {
   static std::atomic<unsigned> serial{0};
-  const std::filesystem::path temporary =
-      file.parent_path() / (file.filename().string() + ".tmp" +
-                            std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++));
+  std::filesystem::path temporary = file;
+  temporary += ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++);
   HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return failure(file, GetLastError());

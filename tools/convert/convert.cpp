@@ -1,5 +1,7 @@
 #include "convert.h"
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -11,8 +13,11 @@
 #include "contest_file.h"
 #include "contest_list_parser.h"
 #include "fixed_text.h"
+#include "output_file.h"
+#include "path_text.h"
 #include "pigeon_file.h"
 #include "storing_rules.h"
+#include "windows1252.h"
 
 namespace kvt {
 
@@ -33,9 +38,9 @@ constexpr const char* kUsage =
 struct Options {
   std::string mode;
   std::optional<ListKind> list;
-  std::optional<std::string> contest;
+  std::optional<std::string> contest;  // the club's Windows-1252 text, as the files name it
   std::optional<std::string> licence;
-  std::string root;
+  std::filesystem::path root;  // empty: the default documents folder
   bool printed = false;
   std::string file;
 };
@@ -43,6 +48,32 @@ struct Options {
 struct UsageError {
   std::string what;
 };
+
+// Why a contest code or a licence cannot name the folder or the file it names; none when it can.
+// A name of blanks or dots alone, or one with a blank at either end or a dot at its end, would
+// land beside the contest folders, make a folder nobody sees, or lose its end on Windows.
+std::optional<std::string> unusableNamePart(const std::string& value) {
+  if (value.find_first_not_of(". ") == std::string::npos)
+    return "no tiene nada que sirva de nombre";
+  if (value.front() == ' ' || value.back() == ' ') return "empieza o acaba en blanco";
+  if (value.back() == '.') return "acaba en punto";
+  if (!isPlainName(value)) return "lleva barras, dos puntos o caracteres de control";
+  return std::nullopt;
+}
+
+// The value of --contest or --licence as the club's text; the usage error when it cannot be that.
+std::variant<std::string, UsageError> namePart(const std::string& option,
+                                               const std::string& given) {
+  const std::optional<std::string> text = windows1252FromUtf8(given);
+  if (!text) {
+    return UsageError{option + " \"" + given +
+                      "\" lleva caracteres que los archivos del club no admiten"};
+  }
+  if (const auto problem = unusableNamePart(*text)) {
+    return UsageError{option + " \"" + given + "\" no sirve de nombre: " + *problem};
+  }
+  return *text;
+}
 
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args) {
   Options options;
@@ -63,9 +94,17 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
                (contest && (arg == "--list" || arg == "--contest" || arg == "--licence"))) {
       const auto given = value();
       if (!given) return UsageError{"falta el valor de " + arg};
-      if (arg == "--root") options.root = *given;
-      if (arg == "--contest") options.contest = upper(*given);
-      if (arg == "--licence") options.licence = *given;
+      if (arg == "--root") {
+        if (trim(*given).empty()) return UsageError{"--root no puede estar vacío"};
+        options.root = pathFromUtf8(*given);
+      }
+      if (arg == "--contest" || arg == "--licence") {
+        auto part = namePart(arg, *given);
+        if (const auto* usage = std::get_if<UsageError>(&part)) return *usage;
+        std::string& text = std::get<std::string>(part);
+        if (arg == "--contest") options.contest = upper(text);
+        if (arg == "--licence") options.licence = std::move(text);
+      }
       if (arg == "--list") {
         if (*given == "basketing")
           options.list = ListKind::Basketing;
@@ -94,7 +133,7 @@ int reportWritten(const WrittenFile& written, std::ostream& out, std::ostream& e
     err << written.error << "\n";
     return kNotWritten;
   }
-  out << written.path.string() << "\n";
+  out << utf8Text(written.path) << "\n";
   return kConverted;
 }
 
@@ -115,9 +154,19 @@ std::optional<int> refuseUnusable(const Listing<Row>& listing, std::ostream& err
   return std::nullopt;
 }
 
-}  // namespace
+// Whether the archive's header holds the owner number that names the pigeon file. Without one
+// every such archive would be written as P00000.Txt, each over the last.
+bool namesItsOwner(const std::string& header) {
+  const std::string_view number = columns(header, 3, 10);
+  return std::any_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int usageError(const std::string& what, std::ostream& err) {
+  err << "quorkvt-convert: " << what << "\n\n" << kUsage;
+  return kUsageError;
+}
+
+int convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && args[0] == "--help") {
     out << kUsage;
     return kConverted;
@@ -127,13 +176,10 @@ int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kConverted;
   }
   const auto parsed = parseOptions(args);
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    err << "quorkvt-convert: " << usage->what << "\n\n" << kUsage;
-    return kUsageError;
-  }
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) return usageError(usage->what, err);
   const Options& options = std::get<Options>(parsed);
 
-  std::ifstream in(options.file, std::ios::binary);
+  std::ifstream in(pathFromUtf8(options.file), std::ios::binary);
   std::ostringstream bytes;
   if (!(in && bytes << in.rdbuf())) {
     err << "quorkvt-convert: no se puede leer " << options.file << "\n\n" << kUsage;
@@ -153,8 +199,27 @@ int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const ArchiveListing listing = parseArchiveList(capture);
   if (auto refused = refuseUnusable(listing, err)) return *refused;
+  if (!namesItsOwner(listing.header)) {
+    return usageError(
+        "la cabecera del archivo no tiene el número del propietario, que da nombre "
+        "al archivo de palomas: " +
+            listing.header,
+        err);
+  }
   return reportWritten(GrabaPalomas({listing.header, listing.rows, options.root, localToday()}),
                        out, err);
+}
+
+}  // namespace
+
+int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return convert(args, out, err);
+  } catch (const std::exception& error) {
+    // Nothing the core meets may end the command with a signal; a script reads the status.
+    err << "quorkvt-convert: error inesperado: " << error.what() << "\n";
+    return kNotWritten;
+  }
 }
 
 }  // namespace kvt

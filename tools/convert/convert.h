@@ -16,8 +16,9 @@ enum ConvertExit {
   kNotWritten = 4,
 };
 
-// Runs the command on its arguments (without the program name); the written file's path goes to
-// out, every message to err. --help and --version alone print the usage or the version to out.
+// Runs the command on its arguments (UTF-8, without the program name); the written file's path
+// goes to out, every message to err. --help and --version alone print the usage or the version to
+// out. Nothing it meets escapes as an exception: that too is a message and kNotWritten.
 int runConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kvt

@@ -1,7 +1,8 @@
 #include <iostream>
 
+#include "arguments.h"
 #include "convert.h"
 
 int main(int argc, char** argv) {
-  return kvt::runConvert(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return kvt::runConvert(kvt::commandArguments(argc, argv), std::cout, std::cerr);
 }

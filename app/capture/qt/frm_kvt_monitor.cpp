@@ -18,7 +18,7 @@
 #include "app_state.h"
 #include "archive_list_parser.h"
 #include "contest_list_parser.h"
-#include "databases.h"
+#include "file_paths.h"
 #include "form_style.h"
 #include "line_hand_over.h"
 #include "link_binding.h"
@@ -295,10 +295,9 @@ void frmKVTmonitor::ProcesaListado() {
 void frmKVTmonitor::GrabaImpreso() {
   // The contest screen's code and licence name the file; the pigeon screen has none.
   const ReadingScreen* contest = caller();
-  const SavedCapture saved = saveCapture(
-      capture_, savedCaptureRoot(toAnsi(rsConfig.value(QStringLiteral("confmsdos")).toString())),
-      toAnsi(contest ? contest->contestCode() : QString()),
-      toAnsi(contest ? contest->licence() : QString()));
+  const SavedCapture saved = saveCapture(capture_, savedCaptureRoot(configuredDocumentsFolder()),
+                                         toAnsi(contest ? contest->contestCode() : QString()),
+                                         toAnsi(contest ? contest->licence() : QString()));
   if (!saved.error.empty()) {
     showWarning(this, QString::fromStdString(saved.error), QStringLiteral("Aviso"));
   } else if (capture_.empty()) {
@@ -324,8 +323,7 @@ void frmKVTmonitor::CargaArchivo() {
     return;
   }
   std::string error;
-  const std::optional<CaptureText> loaded =
-      loadCapture(std::filesystem::path(rutafichero.toStdU16String()), error);
+  const std::optional<CaptureText> loaded = loadCapture(toPath(rutafichero), error);
   if (!loaded) {
     showWarning(this, QString::fromStdString(error), QStringLiteral("Aviso"));
     return;

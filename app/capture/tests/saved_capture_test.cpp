@@ -7,6 +7,7 @@
 
 #include "printouts.h"
 #include "temp_folder.h"
+#include "windows1252.h"
 
 namespace kvt {
 namespace {
@@ -57,6 +58,22 @@ TEST_F(SavedCaptureTest, LoadsTheSavedLinesAndTellsWhyNothingLoaded) {
     EXPECT_FALSE(loadCapture(file, error)) << file;
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
   }
+}
+
+TEST_F(SavedCaptureTest, GoesIntoTheFolderAsTypedAndNamesItByTheClubsText) {
+  const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
+  fs::create_directory(accented);
+  // The contest code and the licence as the club's Windows-1252 text.
+  const SavedCapture saved =
+      saveCapture(capture_, accented, *windows1252FromUtf8("Ñ1"), *windows1252FromUtf8("3Ñ"));
+  ASSERT_TRUE(saved.error.empty()) << saved.error;
+  EXPECT_EQ(saved.path, accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"IC3Ñ"));
+  std::string error;
+  ASSERT_TRUE(loadCapture(saved.path, error)) << error;
+
+  const SavedCapture missing = saveCapture(capture_, root_.path() / fs::path(u8"Peña"), "", "");
+  EXPECT_NE(missing.error.find("Peña"), std::string::npos) << missing.error;
+  EXPECT_NE(missing.error.find(": la ruta no existe."), std::string::npos) << missing.error;
 }
 
 }  // namespace

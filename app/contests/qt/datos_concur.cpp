@@ -25,6 +25,7 @@
 #include "contest_register.h"
 #include "contest_file.h"
 #include "databases.h"
+#include "file_paths.h"
 #include "form_keys.h"
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
@@ -300,9 +301,9 @@ void DatosConcur::memberLookup() {
 
 void DatosConcur::writeFile() {
   if (ListView1->topLevelItemCount() == 0) return;
-  const WrittenFile written = GrabaConcurso(
-      {toAnsi(Text6->text()), contestRows(*ListView1), toAnsi(Text1->text()), toAnsi(Text3->text()),
-       toAnsi(rsConfig.value(QStringLiteral("confmsdos")).toString()), localToday()});
+  const WrittenFile written =
+      GrabaConcurso({toAnsi(Text6->text()), contestRows(*ListView1), toAnsi(Text1->text()),
+                     toAnsi(Text3->text()), configuredDocumentsFolder(), localToday()});
   if (!written.ok) {
     showWarning(this, QString::fromStdString(written.error), QStringLiteral("Aviso"));
     return;
@@ -311,8 +312,7 @@ void DatosConcur::writeFile() {
   Label4->repaint();
   showNotice(this,
              QStringLiteral("El Archivo : %1.Txt ha sido creado\n%2")
-                 .arg(QString::fromStdU16String(written.path.stem().u16string()),
-                      shownPath(written.path)),
+                 .arg(pathText(written.path.stem()), shownPath(written.path)),
              QStringLiteral("Aviso"));
   Command1->setEnabled(false);
   ListView1->setFocus();

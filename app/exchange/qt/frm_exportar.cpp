@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ansi_text.h"
-#include "databases.h"
 #include "exchange_boxes.h"
+#include "file_paths.h"
 #include "messages.h"
 #include "output_file.h"
 #include "register_parts.h"
@@ -67,12 +66,9 @@ frmExportar::frmExportar(QWidget* parent) : QDialog(parent) {
 
 void frmExportar::proposeFile() {
   // Beside the club's other files, in the documents folder; a name the user typed keeps its folder.
-  const QString folder =
-      Text1->text().isEmpty()
-          ? QString::fromStdString(
-                documentsRoot(toAnsi(rsConfig.value(QStringLiteral("confmsdos")).toString()))
-                    .string())
-          : QFileInfo(Text1->text()).absolutePath();
+  const QString folder = Text1->text().isEmpty()
+                             ? pathText(documentsRoot(configuredDocumentsFolder()))
+                             : QFileInfo(Text1->text()).absolutePath();
   Text1->setText(QDir(folder).filePath(registerName(kindOf(Combo1)) + QStringLiteral(".csv")));
 }
 
@@ -91,7 +87,7 @@ void frmExportar::run() {
     showWarning(this, error);
     return;
   }
-  const std::filesystem::path file(Text1->text().toStdU16String());
+  const std::filesystem::path file = toPath(Text1->text());
   if (const auto failure = replaceFileContent(file, bytes.toStdString())) {
     showWarning(this, QString::fromStdString(*failure));
     return;

@@ -1,6 +1,7 @@
 // A register written to a CSV file through the export window, and read back through the import
 // window: the same register.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,30 @@ TEST_F(RegisterExportTest, ARegisterWindows1252CannotHoldIsNotWrittenInIt) {
   // In UTF-8 it goes out whole.
   EXPECT_TRUE(exported("Socios", "Punto y coma (;)", "UTF-8 con BOM", file)
                   .contains("55;\xC5\x81UKASZ;"));
+}
+
+// A documents folder named with accents, as a club in Spain names it: the window proposes the file
+// there, writes it there and names it so; the import reads it back from there.
+TEST_F(RegisterExportTest, ADocumentsFolderWithAccentsTakesTheExportAsTyped) {
+  const QString folder = path(QStringLiteral("Colombófilo Peña"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  rsConfig.edit();
+  rsConfig.setValue("confmsdos", folder);
+  ASSERT_TRUE(rsConfig.update());
+  const std::vector<StoredMember> members = this->members();
+
+  frmExportar window;
+  choose(window.Combo1, "Socios");
+  const QString file = folder + QStringLiteral("/socios.csv");
+  EXPECT_EQ(window.Text1->text(), file);
+  window.Command1->click();
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_EQ(messages.back().text, "Se han exportado 3 socios al archivo " + file + ".");
+
+  ASSERT_TRUE(MemberRegister().removeAll().done());
+  imported(file);
+  EXPECT_EQ(this->members().size(), members.size());
 }
 
 TEST_F(RegisterExportTest, AnExportImportedAgainGivesTheSameRegister) {

@@ -12,7 +12,7 @@
 #include "ansi_text.h"
 #include "app_state.h"
 #include "civil_date.h"
-#include "databases.h"
+#include "file_paths.h"
 #include "form_keys.h"
 #include "frm_kvt_monitor.h"
 #include "listing_rows.h"
@@ -79,17 +79,15 @@ bool DatosPalo::event(QEvent* event) {
 
 void DatosPalo::writeFile() {
   if (ListView1->topLevelItemCount() == 0) return;
-  const WrittenFile written =
-      GrabaPalomas({toAnsi(Text6->text()), archiveRows(*ListView1),
-                    toAnsi(rsConfig.value(QStringLiteral("confmsdos")).toString()), localToday()});
+  const WrittenFile written = GrabaPalomas(
+      {toAnsi(Text6->text()), archiveRows(*ListView1), configuredDocumentsFolder(), localToday()});
   if (!written.ok) {
     showWarning(this, QString::fromStdString(written.error), QStringLiteral("Aviso"));
     return;
   }
   showNotice(this,
              QStringLiteral("El Archivo :%1.Txt ha sido creado\n%2")
-                 .arg(QString::fromStdU16String(written.path.stem().u16string()),
-                      shownPath(written.path)),
+                 .arg(pathText(written.path.stem()), shownPath(written.path)),
              QStringLiteral("Aviso"));
   Command1->setEnabled(false);
   Label4->setText(QStringLiteral("%1 Palomas Grabadas").arg(written.pigeonLines));

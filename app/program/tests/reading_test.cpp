@@ -29,6 +29,7 @@
 #include "databases.h"
 #include "datos_concur.h"
 #include "datos_palo.h"
+#include "file_paths.h"
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
 #include "link_binding.h"
@@ -39,6 +40,7 @@
 #include "shell_fixture.h"
 #include "storing_rules.h"
 #include "widget_steps.h"
+#include "windows1252.h"
 
 namespace kvt {
 namespace {
@@ -333,6 +335,67 @@ TEST_F(ReadingTest, SavedCaptureRoundTrip) {
   rutafichero = file;
   empty->CargaArchivo();
   EXPECT_EQ(empty->captureText().joined(), saved + "\r\n");  // one more empty line
+}
+
+// A documents folder named with accents, as a club in Spain names it. Beside it stands a folder
+// of the same name in Windows-1252 bytes, where a path made of those bytes would lead.
+class AccentedFolderTest : public ReadingTest {
+ protected:
+  void SetUp() override {
+    ReadingTest::SetUp();
+    accented = path(QStringLiteral("Colombófilo Peña"));
+    QDir().mkpath(accented);
+    mangled = toPath(path(QStringLiteral("x"))).parent_path() /
+              *windows1252FromUtf8("Colombófilo Peña");
+    std::filesystem::create_directory(mangled);
+    rsConfig.edit();
+    rsConfig.setValue("confmsdos", accented);
+    ASSERT_TRUE(rsConfig.update());
+  }
+
+  QString accented;
+  std::filesystem::path mangled;
+};
+
+TEST_F(AccentedFolderTest, TheContestFileAndTheSavedCaptureGoIntoTheFolderAsTyped) {
+  DatosConcur screen;
+  screen.show();
+  choose(screen, "12", "345");
+  frmKVTmonitor* monitor = readClock(screen.Command6, "basketing", false);
+  ASSERT_NE(monitor, nullptr);
+  const std::string captured = monitor->captureText().joined();
+  monitor->GrabaImpreso();  // "Crear Impreso"
+  const QString saved = accented + "/Quor/12/IC345";
+  EXPECT_EQ(messages.back().text, "Archivo creado\n" + saved);
+  EXPECT_EQ(testing::fileBytes(toPath(saved)), captured + "\r\n");
+  monitor->Command2->click();
+
+  activate(&screen);
+  screen.Command1->click();  // "Grabar Archivo"
+  const QString written = accented + "/Quor/12/E120034501.Txt";
+  EXPECT_EQ(messages.back().text, "El Archivo : E120034501.Txt ha sido creado\n" + written);
+  EXPECT_EQ(testing::fileBytes(toPath(written)), expectedToday("E120034501.Txt"));
+  EXPECT_FALSE(std::filesystem::exists(mangled / "Quor"));
+
+  // The saved capture comes back from there into an empty capture window.
+  screen.Command6->click();
+  frmKVTmonitor* empty = captureWindow();
+  ASSERT_NE(empty, nullptr);
+  rutafichero = saved;
+  empty->CargaArchivo();
+  EXPECT_EQ(empty->captureText().joined(), captured + "\r\n");
+}
+
+TEST_F(AccentedFolderTest, ThePigeonFileGoesIntoTheFolderAsTyped) {
+  DatosPalo screen;
+  screen.show();
+  readClock(screen.Command6, "archive");
+  activate(&screen);
+  screen.Command1->click();
+  const QString written = accented + "/Quor/Palomas/P01234.Txt";
+  EXPECT_EQ(messages.back().text, "El Archivo :P01234.Txt ha sido creado\n" + written);
+  EXPECT_EQ(testing::fileBytes(toPath(written)), expectedToday("P01234.Txt"));
+  EXPECT_FALSE(std::filesystem::exists(mangled / "Quor"));
 }
 
 TEST_F(ReadingTest, LeavingWhileAPrintoutArrivesFinishesAtOnce) {

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "file_paths.h"
+
 namespace kvt {
 
 namespace {
@@ -76,7 +78,7 @@ bool speakSpanish(QTranslator& translator, const QString& programFolder) {
 }
 
 QString shownPath(const std::filesystem::path& path) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+  return QDir::toNativeSeparators(pathText(path));
 }
 
 }  // namespace kvt

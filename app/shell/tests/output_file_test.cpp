@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "civil_date.h"
+#include "path_text.h"
+#include "printouts.h"
 #include "temp_folder.h"
+#include "windows1252.h"
 
 namespace kvt {
 namespace {
@@ -39,6 +42,35 @@ TEST(ListFile, EndsEveryLineWithCrLfAndHasNoByteOrderMark) {
   const std::size_t n = std::fread(bytes, 1, sizeof bytes, f);
   std::fclose(f);
   EXPECT_EQ(std::string(bytes, n), "H\xD1\r\na\r\nb\r\n* 14/05/09\r\n");
+}
+
+// A documents folder as a club in Spain names it.
+const std::filesystem::path kAccented = std::filesystem::path(u8"Colombófilo Peña");
+
+TEST(ListFile, GoesIntoTheFolderAsTypedAndNamesItsFolderAndFileByTheClubsText) {
+  testing::TempFolder temp;
+  const std::filesystem::path root = temp.path() / kAccented;
+  std::filesystem::create_directory(root);
+  // The contest code and the file name as the club's Windows-1252 text.
+  const WrittenFile written =
+      writeListFile(root, *windows1252FromUtf8("Ñ1"), *windows1252FromUtf8("EÑ1.Txt"), "H\xD1",
+                    {"a"}, CivilDate{2009, 5, 14});
+  ASSERT_TRUE(written.ok) << written.error;
+  EXPECT_EQ(written.path,
+            root / "Quor" / std::filesystem::path(u8"Ñ1") / std::filesystem::path(u8"EÑ1.Txt"));
+  // What the file holds stays Windows-1252.
+  EXPECT_EQ(testing::fileBytes(written.path), "H\xD1\r\na\r\n* 14/05/09\r\n");
+}
+
+TEST(ListFile, AMissingFolderIsNamedAsTypedInTheMessage) {
+  testing::TempFolder temp;
+  const std::filesystem::path root = temp.path() / kAccented;
+  const WrittenFile written =
+      writeListFile(root, "12", "E.Txt", "H", {"a"}, CivilDate{2009, 5, 14});
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.error,
+            "No se pudo crear la carpeta " + utf8Text(root / "Quor") + ": la ruta no existe.");
+  EXPECT_NE(written.error.find("Colombófilo Peña"), std::string::npos) << written.error;
 }
 
 }  // namespace

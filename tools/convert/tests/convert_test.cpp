@@ -7,42 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "capture_text.h"
-#include "civil_date.h"
+#include "convert_fixture.h"
+#include "path_text.h"
 #include "platform_steps.h"
-#include "printouts.h"
 #include "storing_rules.h"
-#include "temp_folder.h"
 
 namespace kvt {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kDemo = QUORKVT_DEMO_DIR;
-
-std::string expectedWithToday(const std::string& name) {
-  std::string bytes = testing::fileBytes(std::string(QUORKVT_APP_DIR) + "/" + name);
-  bytes.resize(bytes.rfind("* ") + 2);
-  return bytes + shortDate(localToday()) + "\r\n";
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome convert(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = runConvert(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-class Convert : public ::testing::Test {
- protected:
-  testing::TempFolder root_;
-  std::string root() const { return root_.path().string(); }
-};
 
 struct DemoCase {
   std::vector<std::string> args;
@@ -132,6 +103,54 @@ TEST_F(Convert, PigeonLinesThatCannotBeReadAreReported) {
   const Outcome run = convert({"pigeons", "--root", root(), capture.string()});
   EXPECT_EQ(run.status, kConverted);
   EXPECT_NE(run.err.find("la línea 15"), std::string::npos) << run.err;
+}
+
+TEST_F(Convert, AFolderNamedWithAccentsIsTakenAsTyped) {
+  const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
+  fs::create_directory(accented);
+  const Outcome run =
+      convert({"contest", "--list", "basketing", "--contest", "Ñ1", "--licence", "345", "--root",
+               utf8Text(accented), "--printed", kDemo + "/basketing.txt"});
+  ASSERT_EQ(run.status, kConverted) << run.err;
+  const fs::path written = accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"EÑ10034501.Txt");
+  EXPECT_EQ(run.out, utf8Text(written) + "\n");
+  EXPECT_TRUE(fs::is_regular_file(written));
+}
+
+// Names that are no names: each a usage error, and nothing written.
+TEST_F(Convert, NamesThatAreNoNamesAreRefusedAndNothingIsWritten) {
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {".", "345"},   {"", "345"},    {" ", "345"},  {"..", "345"}, {" 12", "345"},
+      {"12 ", "345"}, {"12.", "345"}, {"12", "  "},  {"12", ""},    {"12", " 34"},
+      {"12", "34."},  {"Ł", "345"},   {"12", "\xF1"}};
+  for (const auto& [code, licence] : refused) {
+    const Outcome run = convert({"contest", "--list", "basketing", "--contest", code, "--licence",
+                                 licence, "--root", root(), "--printed", kDemo + "/basketing.txt"});
+    EXPECT_EQ(run.status, kUsageError) << "'" << code << "' '" << licence << "': " << run.err;
+    EXPECT_EQ(run.err.rfind("quorkvt-convert: ", 0), 0u) << run.err;
+  }
+  EXPECT_TRUE(fs::is_empty(root_.path()));
+}
+
+TEST_F(Convert, AnEmptyRootIsRefusedNotTakenForTheHomeFolder) {
+  for (const char* empty : {"", "  "}) {
+    const Outcome run = convert({"pigeons", "--root", empty, "--printed", kDemo + "/archive.txt"});
+    EXPECT_EQ(run.status, kUsageError) << run.out;
+    EXPECT_NE(run.err.find("--root no puede estar vacío"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(Convert, AnArchiveWithoutItsOwnersNumberIsRefused) {
+  std::vector<std::string> lines = testing::printedLines("archive");
+  for (std::string& line : lines) {
+    if (line.rfind("PROPIETARIO", 0) == 0) line.replace(line.find("1234"), 4, "    ");
+  }
+  const fs::path printout = root_.path() / "printout.txt";
+  std::ofstream(printout, std::ios::binary) << CaptureText(lines).joined();
+  const Outcome run = convert({"pigeons", "--root", root(), "--printed", printout.string()});
+  EXPECT_EQ(run.status, kUsageError) << run.out;
+  EXPECT_NE(run.err.find("número del propietario"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
 
 class ConvertUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
