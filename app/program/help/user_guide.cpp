@@ -17,9 +17,10 @@ namespace kvt {
 
 namespace {
 
-// The picture's width on a printed A4 page inside 20 mm margins, in the 96-per-inch units the
-// document lays pictures out in: a screen taken wider is shrunk to fit instead of being cut.
-constexpr int kPrintedPictureWidth = 640;
+// The picture's width on a printed A4 page inside the 2 cm margins that a document prints with,
+// in the 96-per-inch units it lays pictures out in: a screen taken wider is shrunk to fit instead
+// of being cut.
+constexpr int kPrintedPictureWidth = 620;
 
 // One character as the search compares it: its base letter (á as a, ñ as n), in lower case. One
 // character for one, so that places in the folded text are places in the document.
@@ -154,8 +155,9 @@ QString printGuideToPdf(const QString& programFolder, const QString& pdfFile) {
     QPdfWriter pdf(pdfFile);
     pdf.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     pdf.setCreator(QStringLiteral("QuorKVT"));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+    // No margins of the writer's own: the document prints with its own.
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                  QPageLayout::Millimeter));
     pdf.setResolution(300);
     document.print(&pdf);
   }
