@@ -62,6 +62,7 @@ frmAcerca::frmAcerca(const QString& programFolder, QWidget* parent) : QDialog(pa
                                this));
   layout->addLayout(grid);
   layout->addLayout(buttons);
+  Cerrar->setFocus();
 }
 
 }  // namespace kvt

@@ -18,6 +18,7 @@
 #include "frm_acerca.h"
 #include "frm_guia.h"
 #include "frm_main.h"
+#include "guide_source.h"
 #include "program.h"
 #include "settings_file.h"
 #include "shell_fixture.h"
@@ -26,7 +27,7 @@
 namespace kvt {
 namespace {
 
-const QString kDocs = QStringLiteral(QUORKVT_SOURCE_DIR) + QStringLiteral("/docs");
+const QString kDocs = kSourceFolder + QStringLiteral("/docs");
 
 class HelpWindowsTest : public testing::ShellTest {
  protected:
