@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 #include "guide_source.h"
 #include "user_guide.h"
@@ -43,10 +45,10 @@ QStringList stringLiterals(const QString& source) {
     const QChar c = source[i];
     if (c.isSpace()) {
       ++i;
-    } else if (source.mid(i, 2) == QLatin1String("//")) {
+    } else if (c == u'/' && i + 1 < n && source[i + 1] == u'/') {
       i = source.indexOf(u'\n', i);
       if (i < 0) i = n;
-    } else if (source.mid(i, 2) == QLatin1String("/*")) {
+    } else if (c == u'/' && i + 1 < n && source[i + 1] == u'*') {
       i = source.indexOf(QLatin1String("*/"), i + 2);
       i = i < 0 ? n : i + 2;
     } else if (c == u'\'') {
@@ -99,32 +101,47 @@ QStringList programTexts() {
 // Qt's own dialogs and questions speak Spanish through Qt's translations: these are theirs.
 const QStringList kQtTexts = {QStringLiteral("Imprimir a archivo (PDF)"), QStringLiteral("Sí")};
 
-// Whether the program shows the quoted text: as one of its texts (a number or name of the
-// moment standing for each %1), or, for a quote with "…" for what varies, with each of its
-// fixed parts inside one of them.
-bool shownByProgram(const QString& quote, const QStringList& texts) {
+// The program's texts, and those with places (%1) as patterns in which a number or a name of the
+// moment stands for each place.
+struct ShownTexts {
+  QStringList texts;
+  std::vector<QRegularExpression> patterns;
+};
+
+ShownTexts shownTexts(const QStringList& texts) {
+  ShownTexts shown{texts, {}};
+  static const QRegularExpression place(QStringLiteral(R"(%\d)"));
+  for (const QString& text : texts) {
+    // A text of little more than its places ("%1 %2") would stand for any quote.
+    if (!text.contains(place) ||
+        std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) < 3)
+      continue;
+    QStringList fixed = text.split(place);
+    for (QString& part : fixed) part = QRegularExpression::escape(part);
+    shown.patterns.emplace_back(QStringLiteral("^") + fixed.join(QStringLiteral(".+")) +
+                                QStringLiteral("$"));
+  }
+  return shown;
+}
+
+// Whether the program shows the quoted text: as one of its texts, or, for a quote with "…" for
+// what varies, with each of its fixed parts inside one of them.
+bool shownByProgram(const QString& quote, const ShownTexts& shown) {
   const QString wanted = quote.simplified();
-  if (kQtTexts.contains(wanted)) return true;
+  if (kQtTexts.contains(wanted) || shown.texts.contains(wanted)) return true;
   if (wanted.contains(u'…')) {
     for (const QString& part : wanted.split(u'…', Qt::SkipEmptyParts)) {
       const QString fixed = part.trimmed();
-      if (fixed.isEmpty()) continue;
-      if (std::none_of(texts.begin(), texts.end(),
+      if (std::none_of(fixed.begin(), fixed.end(), [](QChar c) { return c.isLetter(); }))
+        continue;
+      if (std::none_of(shown.texts.begin(), shown.texts.end(),
                        [&fixed](const QString& text) { return text.contains(fixed); }))
         return false;
     }
     return true;
   }
-  for (const QString& text : texts) {
-    if (text == wanted) return true;
-    if (!text.contains(u'%')) continue;
-    QStringList fixed = text.split(QRegularExpression(QStringLiteral(R"(%\d)")));
-    for (QString& part : fixed) part = QRegularExpression::escape(part);
-    const QRegularExpression pattern(QStringLiteral("^") + fixed.join(QStringLiteral(".+")) +
-                                     QStringLiteral("$"));
-    if (pattern.match(wanted).hasMatch()) return true;
-  }
-  return false;
+  return std::any_of(shown.patterns.begin(), shown.patterns.end(),
+                     [&wanted](const QRegularExpression& p) { return p.match(wanted).hasMatch(); });
 }
 
 TEST(GuideContent, SourceLiteralsAreReadAsTheCompilerJoinsThem) {
@@ -134,11 +151,13 @@ TEST(GuideContent, SourceLiteralsAreReadAsTheCompilerJoinsThem) {
       "char c = '\"'; auto b = \"cua\\\"tro\" + x + \"cinco\";\n");
   EXPECT_EQ(stringLiterals(source),
             QStringList({"Uno dos\n tres", "cua\"tro", "cinco"}));
-  const QStringList texts = {"Escuchando en %1", "Mantenimiento de Socios Año :", "Salir"};
+  const ShownTexts texts =
+      shownTexts({"Escuchando en %1", "Mantenimiento de Socios Año :", "Salir"});
   EXPECT_TRUE(shownByProgram(QStringLiteral("Escuchando en COM1: /dev/ttyUSB0"), texts));
   EXPECT_TRUE(shownByProgram(QStringLiteral("Mantenimiento de Socios Año : …"), texts));
   EXPECT_FALSE(shownByProgram(QStringLiteral("Salir del programa"), texts));
   EXPECT_FALSE(shownByProgram(QStringLiteral("Escuchando"), texts));
+  EXPECT_FALSE(shownByProgram(QStringLiteral("Salir ya"), shownTexts({"%1 %2", "%1", "Salir"})));
   EXPECT_EQ(quotedTexts(QStringLiteral("«a» y «b «c», d»")), QStringList({"a", "b «c», d"}));
 }
 
@@ -157,8 +176,8 @@ TEST(GuideContent, EveryPictureItNamesIsThereAndEveryPictureThereIsNamed) {
 }
 
 TEST(GuideContent, EveryQuotedTextIsOneTheProgramShows) {
-  const QStringList texts = programTexts();
-  ASSERT_TRUE(texts.contains(QStringLiteral("com port not open")));
+  const ShownTexts texts = shownTexts(programTexts());
+  ASSERT_TRUE(texts.texts.contains(QStringLiteral("com port not open")));
   const QStringList quoted = quotedTexts(guideText());
   ASSERT_GT(quoted.size(), 50);
   for (const QString& quote : quoted)
