@@ -5,7 +5,8 @@
 # relative to the program, the installed quorkvt-convert converts the demo printouts, and a small
 # C host, built against the installed header with pkg-config and with find_package(quorlink),
 # runs with the installed library and reads the stock list of the installed quorclock through a
-# port. Then lintian.
+# port. The user guide is installed whole, with its PDF, and the installed program finds it. Then
+# lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,6 +54,20 @@ await databases_made ||
   { cat "$scratch/program.log" >&2; fail "the installed program did not start"; }
 kill "$program" && wait "$program" 2>/dev/null || true
 echo "The installed program starts and loads $library"
+
+# The user guide: every picture it names, its PDF, and the installed program finding it relative
+# to itself (it prints it to a PDF of its own).
+guide=$root/usr/share/doc/quorkvt/guia
+[ -s "$guide/guia.md" ] || fail "the user guide is not installed in $guide"
+grep -o '!\[[^]]*\]([^)]*)' "$guide/guia.md" | sed 's/.*(\(.*\))/\1/' | while read -r picture; do
+  [ -s "$guide/$picture" ] || fail "the installed guide lacks its picture $picture"
+done
+[ "$(head -c 5 "$guide/QuorKVT-guia.pdf")" = "%PDF-" ] || fail "the guide's PDF is not installed"
+"$root/usr/bin/QuorKVT" --guia-pdf "$scratch/guia.pdf" ||
+  fail "the installed program did not find its guide"
+[ "$(head -c 5 "$scratch/guia.pdf")" = "%PDF-" ] || fail "QuorKVT --guia-pdf wrote no PDF"
+echo "The user guide is installed in $guide with its $(grep -c '!\[' "$guide/guia.md") pictures" \
+     "and its PDF, and the installed program prints it"
 
 # The conversion command on the installed demo printouts: the same files as the build's own.
 [ "$("$root/usr/bin/quorkvt-convert" --version)" = "quorkvt-convert $version" ] ||

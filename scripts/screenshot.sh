@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures in docs/: the main window, the member and contest registers, the
-# capture window while a printout arrives, and the contest reading screen with its pigeons, on a
+# capture window while a printout arrives, and the contest reading screen with its pigeons; and the
+# user guide's pictures in docs/guia/imagenes: every screen the guide describes, at its step. On a
 # virtual X display (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,4 +16,4 @@ trap 'kill "$display" 2>/dev/null || true' EXIT
 sleep 1
 mkdir -p docs
 DISPLAY=:97 build/bin/quorkvt-screenshots docs 2>/dev/null
-ls docs/*.png
+ls docs/*.png docs/guia/imagenes/*.png

@@ -4,10 +4,9 @@
 #include <cstring>
 
 #include "link_binding.h"
+#include "user_guide.h"
 
 namespace kvt {
-
-namespace {
 
 QString versionText(std::int32_t number) {
   return QStringLiteral("%1.%2.%3")
@@ -15,6 +14,8 @@ QString versionText(std::int32_t number) {
       .arg(number / 1000 % 1000)
       .arg(number % 1000);
 }
+
+namespace {
 
 void print(std::FILE* to, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), to);
@@ -30,10 +31,11 @@ int answerCommandLine(const QString& question, const QString& programFolder, std
                       std::FILE* err) {
   if (question == QLatin1String("--help")) {
     print(out, QStringLiteral(
-                   "uso: QuorKVT [--help | --version]\n"
+                   "uso: QuorKVT [--help | --version | --guia-pdf ARCHIVO]\n"
                    "\n"
                    "Sin argumentos abre el programa. --version muestra su versión y la de la\n"
-                   "biblioteca de enlace con el reloj, con el archivo del que se carga.\n"));
+                   "biblioteca de enlace con el reloj, con el archivo del que se carga.\n"
+                   "--guia-pdf escribe la guía del usuario en ARCHIVO, en PDF, para imprimirla.\n"));
     return 0;
   }
   print(out, QStringLiteral("QuorKVT %1\n").arg(QLatin1String(QUORKVT_VERSION)));
@@ -47,6 +49,17 @@ int answerCommandLine(const QString& question, const QString& programFolder, std
   }
   print(out, QStringLiteral("quorlink %1 %2\n").arg(versionText(library.version), path));
   return 0;
+}
+
+bool isGuidePdfRequest(int argc, char** argv) {
+  return argc == 3 && std::strcmp(argv[1], "--guia-pdf") == 0;
+}
+
+int printGuide(const QString& pdfFile, const QString& programFolder, std::FILE* err) {
+  const QString error = printGuideToPdf(programFolder, pdfFile);
+  if (error.isEmpty()) return 0;
+  print(err, QStringLiteral("QuorKVT: %1\n").arg(error));
+  return 1;
 }
 
 }  // namespace kvt

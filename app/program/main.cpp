@@ -12,6 +12,13 @@ int main(int argc, char** argv) {
     return kvt::answerCommandLine(QString::fromLocal8Bit(argv[1]),
                                   QCoreApplication::applicationDirPath(), stdout, stderr);
   }
+  // The guide goes to its PDF file on any machine, with or without a display.
+  if (kvt::isGuidePdfRequest(argc, argv)) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    return kvt::printGuide(QString::fromLocal8Bit(argv[2]), QCoreApplication::applicationDirPath(),
+                           stderr);
+  }
   kvt::GuardedApplication application(argc, argv);
   return kvt::runQuorKVT(QApplication::applicationDirPath());
 }

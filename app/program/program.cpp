@@ -9,7 +9,9 @@
 #include "databases.h"
 #include "datos_concur.h"
 #include "datos_palo.h"
+#include "frm_acerca.h"
 #include "frm_exportar.h"
+#include "frm_guia.h"
 #include "frm_importar.h"
 #include "frm_main.h"
 #include "messages.h"
@@ -18,7 +20,7 @@
 
 namespace kvt {
 
-void offerScreens(frmMain& main) {
+void offerScreens(frmMain& main, const QString& programFolder) {
   // The menu shows the member register modally, its toolbar button not.
   main.offerModalScreen(main.Socio, [] { return new Socio1; });
   main.offerScreen(nullptr, main.boton1, QStringLiteral("Socio1"), [] { return new Socio1; });
@@ -31,6 +33,10 @@ void offerScreens(frmMain& main) {
                    [] { return new DatosConcur; });
   main.offerScreen(main.Palo, main.boton6, QStringLiteral("DatosPalo"),
                    [] { return new DatosPalo; });
+  main.offerScreen(main.Guia, nullptr, QStringLiteral("frmGuia"),
+                   [programFolder] { return new frmGuia(programFolder); });
+  main.offerModalScreen(main.Acerca,
+                        [&main, programFolder] { return new frmAcerca(programFolder, &main); });
 }
 
 int runQuorKVT(const QString& programFolder, const std::function<void(frmMain&)>& whenShown) {
@@ -47,7 +53,7 @@ int runQuorKVT(const QString& programFolder, const std::function<void(frmMain&)>
     frmMain main;
     const QString error = main.load(programFolder);
     if (error.isEmpty()) {
-      offerScreens(main);
+      offerScreens(main, programFolder);
       main.show();
       if (whenShown) QTimer::singleShot(0, &main, [&main, &whenShown] { whenShown(main); });
       status = QApplication::exec();

@@ -8,8 +8,9 @@ namespace kvt {
 
 class frmMain;
 
-// Offers the registers and the reading screens in the main window's menu and toolbar.
-void offerScreens(frmMain& main);
+// Offers the registers, the reading screens and the help in the main window's menu and toolbar;
+// the help finds the guide and the link library from programFolder.
+void offerScreens(frmMain& main, const QString& programFolder);
 
 // The program's run, on the application the caller made: the start from programFolder, the main
 // window with its screens, and the event loop until the user leaves. whenShown, when given, runs

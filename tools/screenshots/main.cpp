@@ -1,15 +1,13 @@
 // Takes the README's pictures of the program: the main window, the two registers, the capture
-// window while a printout arrives, and the contest reading screen with its pigeons. Run on a
-// display (the repo's screenshot script starts a virtual one): build/bin/quorkvt-screenshots FOLDER
+// window while a printout arrives, and the contest reading screen with its pigeons; then the user
+// guide's pictures in FOLDER/guia/imagenes. Run on a display (the repo's screenshot script starts
+// a virtual one): build/bin/quorkvt-screenshots FOLDER
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <thread>
 
@@ -19,44 +17,19 @@
 #include "datos_concur.h"
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
+#include "guide_pictures.h"
 #include "link_binding.h"
 #include "messages.h"
+#include "picture_steps.h"
 #include "printout_player.h"
 #include "printouts.h"
 #include "program.h"
 #include "pty_clock.h"
 #include "socio1.h"
 
+using namespace kvt::pictures;
+
 namespace {
-
-void wait(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-}
-
-void typeAndLeave(QLineEdit* box, const QString& text) {
-  box->setText(text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(box, &out);
-}
-
-bool save(QWidget* window, const QString& file) {
-  wait(300);
-  return window->grab().save(file);
-}
-
-// The open window of that kind, or none.
-template <typename Window>
-Window* openWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* found = qobject_cast<Window*>(window)) return found;
-  }
-  return nullptr;
-}
 
 // A few contests and members; the pictures read contest 12 for member 345.
 bool fillRegisters() {
@@ -158,6 +131,7 @@ int main(int argc, char** argv) {
     return false;
   });
   return kvt::runQuorKVT(home.path(), [&folder](kvt::frmMain& main) {
-    QApplication::exit(takePictures(main, folder) ? 0 : 1);
+    const bool readme = takePictures(main, folder);
+    QApplication::exit(readme && takeGuidePictures(main, folder + QStringLiteral("/guia")) ? 0 : 1);
   });
 }

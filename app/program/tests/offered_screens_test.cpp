@@ -15,7 +15,7 @@ class OfferedScreensTest : public testing::ShellTest {
  protected:
   void SetUp() override {
     startUp();
-    offerScreens(main);
+    offerScreens(main, QCoreApplication::applicationDirPath());
   }
 
   // The object name of the modal window the action opens; the window is closed again.

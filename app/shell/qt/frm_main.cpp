@@ -73,9 +73,14 @@ void frmMain::buildMenu() {
   Salir = namedAction(this, "Salir", QStringLiteral("&5 Salir"));
   menuBar()->addAction(config);
   menuBar()->addAction(Salir);
+  Ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+  Ayuda->setObjectName(QStringLiteral("Ayuda"));
+  Guia = namedAction(this, "Guia", QStringLiteral("Guía del usuario"));
+  Acerca = namedAction(this, "Acerca", QStringLiteral("Acerca de QuorKVT"));
+  Ayuda->addActions({Guia, Acerca});
 
-  // The registers and the reading screens are not part of the program yet.
-  for (QAction* later : {Socio, concurso, Importar, Exportar, Reloj, Palo})
+  // The registers, the reading screens and the help are not part of the program yet.
+  for (QAction* later : {Socio, concurso, Importar, Exportar, Reloj, Palo, Guia, Acerca})
     later->setEnabled(false);
   connect(Opciones, &QAction::triggered, this, &frmMain::showOptions);
   connect(config, &QAction::triggered, this, &frmMain::showConfiguration);

@@ -51,6 +51,9 @@ class frmMain : public QMainWindow {
   QAction* Palo;      // pigeon extraction
   QAction* config;    // the configuration record
   QAction* Salir;     // leaving
+  QMenu* Ayuda;       // "&Ayuda"
+  QAction* Guia;      // "Guía del usuario"
+  QAction* Acerca;    // "Acerca de QuorKVT": versions and the program's places
   // Toolbar buttons, by key.
   QToolBar* Toolbar1;
   QAction* boton1;  // "Socios"

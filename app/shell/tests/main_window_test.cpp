@@ -38,14 +38,15 @@ class MainWindowTest : public testing::ShellTest {
 TEST_F(MainWindowTest, OffersItsScreensInMenuAndToolbar) {
   QStringList menu;
   for (QAction* entry : window.menuBar()->actions()) menu << entry->text();
-  EXPECT_EQ(menu, QStringList({"&1 Mantenimiento", "&2 Archivos", "&4 Configuracion", "&5 Salir"}));
+  EXPECT_EQ(menu, QStringList({"&1 Mantenimiento", "&2 Archivos", "&4 Configuracion", "&5 Salir",
+                               "&Ayuda"}));
   QStringList buttons;
   for (QAction* button : window.Toolbar1->actions()) buttons << button->objectName();
   EXPECT_EQ(buttons, QStringList({"boton1", "boton2", "boton3", "boton6", "boton5"}));
   EXPECT_EQ(window.boton3->toolTip(), "Enceste/Comprobacion");
-  // The shell alone offers no register and no reading screen: the program enables them.
+  // The shell alone offers no register, no reading screen and no help: the program enables them.
   for (QAction* later : {window.Socio, window.concurso, window.Reloj, window.Palo, window.boton1,
-                         window.boton2, window.boton3, window.boton6}) {
+                         window.boton2, window.boton3, window.boton6, window.Guia, window.Acerca}) {
     EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
   }
   QApplication::setActiveWindow(&window);

@@ -1,0 +1,129 @@
+#include "frm_guia.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "user_guide.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr int kPositionRole = Qt::UserRole;
+
+}  // namespace
+
+frmGuia::frmGuia(const QString& programFolder, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("frmGuia"));
+  setWindowTitle(QStringLiteral("Guía del usuario de QuorKVT"));
+
+  Buscar = new QLineEdit(this);
+  Buscar->setObjectName(QStringLiteral("Buscar"));
+  Buscar->setPlaceholderText(QStringLiteral("Buscar en la guía"));
+  Buscar->setClearButtonEnabled(true);
+  Siguiente = new QPushButton(QStringLiteral("&Buscar"), this);
+  Siguiente->setObjectName(QStringLiteral("Siguiente"));
+  Aviso = new QLabel(this);
+  Aviso->setObjectName(QStringLiteral("Aviso"));
+  Aviso->setWordWrap(true);
+  Falta = new QLabel(this);
+  Falta->setObjectName(QStringLiteral("Falta"));
+  Falta->setWordWrap(true);
+  Falta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Falta->hide();
+  Indice = new QTreeWidget(this);
+  Indice->setObjectName(QStringLiteral("Indice"));
+  Indice->setHeaderLabel(QStringLiteral("Contenido"));
+  Indice->header()->setStretchLastSection(true);
+  Texto = new QTextBrowser(this);
+  Texto->setObjectName(QStringLiteral("Texto"));
+  Texto->setOpenExternalLinks(true);
+
+  auto* searchRow = new QHBoxLayout;
+  searchRow->addWidget(Buscar, 1);
+  searchRow->addWidget(Siguiente);
+  auto* side = new QWidget(this);
+  auto* sideLayout = new QVBoxLayout(side);
+  sideLayout->setContentsMargins(0, 0, 0, 0);
+  sideLayout->addLayout(searchRow);
+  sideLayout->addWidget(Aviso);
+  sideLayout->addWidget(Indice, 1);
+  auto* split = new QSplitter(this);
+  split->addWidget(side);
+  split->addWidget(Texto);
+  split->setStretchFactor(1, 1);
+  split->setSizes({260, 740});
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Falta);
+  layout->addWidget(split, 1);
+  resize(1000, 700);
+
+  const QString folder = guideFolder(programFolder);
+  const QString error = folder.isEmpty() ? guideMissingMessage(programFolder)
+                                         : loadGuide(*Texto->document(), folder);
+  Falta->setText(error);
+  Falta->setVisible(!error.isEmpty());
+  // Each heading under the last one of a higher level.
+  std::vector<QTreeWidgetItem*> parents;
+  for (const GuideHeading& heading : guideContents(*Texto->document())) {
+    while (!parents.empty() && parents.back()->data(0, Qt::UserRole + 1).toInt() >= heading.level)
+      parents.pop_back();
+    auto* item = parents.empty() ? new QTreeWidgetItem(Indice)
+                                 : new QTreeWidgetItem(parents.back());
+    item->setText(0, heading.title);
+    item->setData(0, kPositionRole, heading.position);
+    item->setData(0, Qt::UserRole + 1, heading.level);
+    parents.push_back(item);
+  }
+  Indice->expandToDepth(0);
+
+  connect(Indice, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item != nullptr) showPosition(item->data(0, kPositionRole).toInt());
+  });
+  connect(Buscar, &QLineEdit::returnPressed, this, &frmGuia::findNext);
+  connect(Siguiente, &QPushButton::clicked, this, &frmGuia::findNext);
+}
+
+bool frmGuia::showHeading(const QString& title) {
+  for (const GuideHeading& heading : guideContents(*Texto->document())) {
+    if (heading.title == title) {
+      showPosition(heading.position);
+      return true;
+    }
+  }
+  return false;
+}
+
+void frmGuia::findNext() {
+  const QTextCursor current = Texto->textCursor();
+  // From just after the place shown, so that the same words again go on to the next one.
+  const int from = current.hasSelection() ? current.selectionStart() + 1 : current.position();
+  const QTextCursor found = findInGuide(*Texto->document(), Buscar->text(), from);
+  if (found.isNull()) {
+    if (!Buscar->text().trimmed().isEmpty())
+      Aviso->setText(QStringLiteral("No se encuentra «%1» en la guía.").arg(Buscar->text()));
+    return;
+  }
+  Aviso->clear();
+  Texto->setTextCursor(found);
+  Texto->ensureCursorVisible();
+}
+
+void frmGuia::showPosition(int position) {
+  QTextCursor cursor(Texto->document());
+  cursor.setPosition(position);
+  Texto->setTextCursor(cursor);
+  // The heading at the top of the view, not just somewhere on it.
+  Texto->verticalScrollBar()->setValue(Texto->verticalScrollBar()->maximum());
+  Texto->ensureCursorVisible();
+}
+
+}  // namespace kvt
