@@ -24,6 +24,12 @@ bool isEndMarker(std::string_view line);
 // Column 2, trimmed and upper-cased, is one of the digits 1 to 9.
 bool hasPigeonDigit(std::string_view line);
 
+// The line with which the clock closes a basketing (kind Basketing) or checking (kind Checking)
+// list, the count of its pigeons: " 5 PALOMAS ENCESTADAS", "12 PALOMAS LLEGADAS". Its column 2
+// holds a digit, yet it is no pigeon line. (The archive list closes with "TOTAL PALOMAS ...",
+// which never passes the digit test.)
+bool isClosingCount(std::string_view line, ListKind kind);
+
 // An identification field of the head: cols first..last, trimmed and zero-filled to 10.
 std::string identField(std::string_view line, std::size_t first, std::size_t last);
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -51,34 +52,42 @@ struct DemoCase {
   const char* expected;  // expected file, below app/
 };
 
-class ConvertDemo : public Convert, public ::testing::WithParamInterface<DemoCase> {};
+// Each demo printout, read with --printed or taken whole as a capture text: the whole printout
+// holds the clock's closing count line (" 5 PALOMAS ENCESTADAS"), which is no pigeon and no
+// warning either.
+class ConvertDemo : public Convert,
+                    public ::testing::WithParamInterface<std::tuple<DemoCase, bool>> {};
 
-TEST_P(ConvertDemo, WritesTheFileAndPrintsItsPath) {
-  std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--root", root(), "--printed", kDemo + "/" + GetParam().printout});
+TEST_P(ConvertDemo, WritesTheFileAndPrintsItsPathWithoutAWarning) {
+  const auto& [demo, printed] = GetParam();
+  std::vector<std::string> args = demo.args;
+  args.insert(args.end(), {"--root", root(), kDemo + "/" + demo.printout});
+  if (printed) args.insert(args.end() - 1, "--printed");
   const Outcome run = convert(args);
   ASSERT_EQ(run.status, kConverted) << run.err;
-  const fs::path written = (root_.path() / "Quor" / GetParam().written).make_preferred();
+  const fs::path written = (root_.path() / "Quor" / demo.written).make_preferred();
   EXPECT_EQ(run.out, written.string() + "\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(testing::fileBytes(written), expectedWithToday(GetParam().expected));
+  EXPECT_EQ(testing::fileBytes(written), expectedWithToday(demo.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Printouts, ConvertDemo,
-                         ::testing::Values(DemoCase{{"contest", "--list", "basketing", "--contest",
-                                                     "12", "--licence", "345"},
-                                                    "basketing.txt",
-                                                    "12/E120034501.Txt",
-                                                    "contests/tests/expected/E120034501.Txt"},
-                                           DemoCase{{"contest", "--list", "checking", "--contest",
-                                                     "12", "--licence", "345"},
-                                                    "checking.txt",
-                                                    "12/C120034501.Txt",
-                                                    "contests/tests/expected/C120034501.Txt"},
-                                           DemoCase{{"pigeons"},
-                                                    "archive.txt",
-                                                    "Palomas/P01234.Txt",
-                                                    "members/tests/expected/P01234.Txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Printouts, ConvertDemo,
+    ::testing::Combine(::testing::Values(DemoCase{{"contest", "--list", "basketing", "--contest",
+                                                   "12", "--licence", "345"},
+                                                  "basketing.txt",
+                                                  "12/E120034501.Txt",
+                                                  "contests/tests/expected/E120034501.Txt"},
+                                         DemoCase{{"contest", "--list", "checking", "--contest",
+                                                   "12", "--licence", "345"},
+                                                  "checking.txt",
+                                                  "12/C120034501.Txt",
+                                                  "contests/tests/expected/C120034501.Txt"},
+                                         DemoCase{{"pigeons"},
+                                                  "archive.txt",
+                                                  "Palomas/P01234.Txt",
+                                                  "members/tests/expected/P01234.Txt"}),
+                       ::testing::Bool()));
 
 TEST_F(Convert, CaptureTextIsTakenAsItStandsAndTheCodeUpperCased) {
   const fs::path capture = root_.path() / "capture.txt";
