@@ -117,7 +117,6 @@ ContestListing parseContestList(const CaptureText& capture, ListKind asked) {
   listing.status = ParseStatus::Parsed;
   const HeaderFields header = readHeader(capture, asked);
   listing.header = header.line(typeLetter(asked));
-  listing.rows.reserve(capture.lineCount());
   int runningNumber = 1;
   for (std::size_t n = firstPigeonLine(asked); n < capture.lineCount(); ++n) {
     const std::string_view line = capture.line(n);

@@ -37,6 +37,11 @@ std::string identField(std::string_view line, std::size_t first, std::size_t las
 // that of an archive list 14.
 std::size_t firstPigeonLine(ListKind kind);
 
+// A clock holds at most 1001 pigeons and prints no line of more than 75 characters, so its
+// longest list, head and closing lines included, stays below 100 KB. A text of more than ten
+// times that is no clock's printout.
+inline constexpr std::size_t kLargestPrintout = 1024 * 1024;
+
 inline constexpr std::string_view kEmptyDateTime = "00.00.00 00:00:00";
 inline constexpr std::string_view kEmptyValor4 = " 000";
 inline constexpr std::string_view kWrongListMessage = "El Tipo de Listado es Incorrecto";

@@ -1,5 +1,7 @@
 #include "contest_list_parser.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "printouts.h"
@@ -233,6 +235,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosingCase{ListKind::Basketing, " 5 PALOMAS", true},
                       ClosingCase{ListKind::Basketing, " 5 ES-09-1234567M 1234567890", true},
                       ClosingCase{ListKind::Checking, " 5 ES-09-1234567M 1234567890", true}));
+
+// A printout damaged into endless blank lines costs memory for the pigeons it holds, not for
+// its lines.
+TEST(ContestList, RowsTakeMemoryForThePigeonsNotForTheLines) {
+  for (const auto& [kind, name, pigeon] :
+       {std::tuple{ListKind::Basketing, "basketing", " 1  |ES-09-1234567M |1234567890|"},
+        std::tuple{ListKind::Checking, "checking",
+                   " 1  |ES-09-1234567M |1234567890| 15.05 12:34:56|  1|"}}) {
+    std::vector<std::string> lines(200000);
+    lines.back() = pigeon;
+    const ContestListing listing = parseContestList(testing::headWith(name, lines), kind);
+    ASSERT_EQ(listing.rows.size(), 1u) << name;
+    EXPECT_LT(listing.rows.capacity(), 16u) << name;
+  }
+}
 
 struct HeaderCase {
   std::size_t line;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "capture_text.h"
+#include "list_layout.h"
 #include "civil_date.h"
 #include "platform_steps.h"
 #include "printouts.h"
@@ -117,6 +118,47 @@ TEST_F(Convert, ListWithoutPigeonsWritesNothing) {
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
 
+// A clock prints at most 1001 pigeons, well below the largest printout; a file far beyond that is
+// refused with its own status before it is read whole, and writes nothing.
+TEST_F(Convert, FileFarLargerThanAnyPrintoutIsRefused) {
+  const std::string printout =
+      storedLines(testing::printedLines("basketing"), StoringRuleKind::Contest).joined();
+  const fs::path file = root_.path() / "printout.txt";
+  const std::vector<std::string> contest{"contest", "--list",  "basketing", "--contest", "12",
+                                         "--licence", "345", "--root",    root()};
+  struct Case {
+    const char* what;
+    std::size_t size;  // the printout followed by blank lines up to this size
+    int status;
+  } cases[] = {{"one byte too many", kLargestPrintout + 1, kTooLarge},
+               {"eight times the largest printout", 8 * kLargestPrintout, kTooLarge},
+               {"as large as the largest printout", kLargestPrintout, kConverted}};
+  for (const Case& c : cases) {
+    std::string bytes = printout;
+    bytes.resize(c.size, '\n');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    std::vector<std::string> args = contest;
+    args.push_back(file.string());
+    const Outcome run = convert(args);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+    if (c.status != kTooLarge) continue;
+    EXPECT_EQ(run.err, "El archivo " + file.string() +
+                           " tiene más de 1 MB: no es el listado de un reloj, que guarda como "
+                           "mucho 1001 palomas. No se ha grabado ningún archivo.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(root_.path() / "Quor")) << c.what;
+  }
+}
+
+// A device that never ends, given by mistake, is refused once it has given more than any
+// printout, instead of being read until memory runs out.
+TEST_F(Convert, EndlessInputIsRefusedAtTheLimit) {
+  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
+  const Outcome run = convert({"pigeons", "--root", root(), "/dev/zero"});
+  EXPECT_EQ(run.status, kTooLarge) << run.err;
+  EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
+}
+
 TEST_F(Convert, UnwritableRootNamesThePathAndTheReason) {
   const std::string absent = (root_.path() / "absent").string();
   const Outcome run = convert({"pigeons", "--root", absent, "--printed", kDemo + "/archive.txt"});
@@ -187,6 +229,9 @@ TEST_F(Convert, ProgramExitStatusesAreTheCommandsOwn) {
   EXPECT_EQ(status("pigeons --root " + root() + " --printed " + kDemo + "/archive.txt"), 0);
   EXPECT_EQ(status("pigeons --root " + root() + " --printed " + kDemo + "/checking.txt"), 1);
   EXPECT_EQ(status("--bogus"), 2);
+  const fs::path huge = root_.path() / "huge.txt";
+  std::ofstream(huge, std::ios::binary) << std::string(kLargestPrintout + 1, '\n');
+  EXPECT_EQ(status("pigeons --root " + root() + " " + huge.string()), 5);
 }
 
 }  // namespace
