@@ -2,6 +2,7 @@
 // of the pigeons, the test that tells a pigeon line, and the fixed texts of empty fields.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ std::size_t firstPigeonLine(ListKind kind);
 // longest list, head and closing lines included, stays below 100 KB. A text of more than ten
 // times that is no clock's printout.
 inline constexpr std::size_t kLargestPrintout = 1024 * 1024;
+
+// The widths of the header line's fields, which ";" joins, the last field left out (it runs to the
+// end of the line): of a basketing or checking list the type letter with Ca, numero, texto,
+// ident1, ident2, fecha1, fecha2, fecha3 and valor4, before total; of an archive list the type
+// letter with numero8, texto and ident1, before ident2.
+inline constexpr std::array<std::size_t, 9> kContestHeaderWidths{3, 5, 16, 10, 10, 17, 17, 17, 4};
+inline constexpr std::array<std::size_t, 3> kArchiveHeaderWidths{9, 16, 10};
 
 inline constexpr std::string_view kEmptyDateTime = "00.00.00 00:00:00";
 inline constexpr std::string_view kEmptyValor4 = " 000";

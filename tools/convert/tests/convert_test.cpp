@@ -159,6 +159,28 @@ TEST_F(Convert, EndlessInputIsRefusedAtTheLimit) {
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
 
+// A saved capture, edited or damaged on its way, brings a place "A;B" and control bytes into the
+// header and a "|" and control bytes into a chip: the contest file holds a blank for each, so that
+// its lines keep their fields and columns.
+TEST_F(Convert, SavedCaptureAddsNoFieldsOrLinesToTheFile) {
+  std::vector<std::string> lines =
+      storedLines(testing::printedLines("basketing"), StoringRuleKind::Contest).lines();
+  lines.resize(21);
+  lines[5].replace(58, std::string::npos, std::string("A;B\r\f\x1b\a\0X", 9));
+  lines.push_back(" 1  |ES-09-1234567M |12|4\x1b" "5678\a|");
+  const fs::path capture = root_.path() / "IC345";
+  std::ofstream(capture, std::ios::binary) << CaptureText(lines).joined();
+  const Outcome run = convert({"contest", "--list", "basketing", "--contest", "12", "--licence",
+                               "345", "--root", root(), capture.string()});
+  ASSERT_EQ(run.status, kConverted) << run.err;
+  const std::string expected =
+      "E01;12   ;A B     X       ;0000123456;0000098765;14.05.09 10:20:30;00.00.00 00:00:00;"
+      "00.00.00 00:00:00; 000;037\r\n"
+      "  1  ,ES,09-1234567,12 4 5678   ,00:00:00,14,01,M,1  ;---\r\n"
+      "* " + shortDate(localToday()) + "\r\n";
+  EXPECT_EQ(testing::fileBytes(root_.path() / "Quor" / "12" / "E120034501.Txt"), expected);
+}
+
 TEST_F(Convert, UnwritableRootNamesThePathAndTheReason) {
   const std::string absent = (root_.path() / "absent").string();
   const Outcome run = convert({"pigeons", "--root", absent, "--printed", kDemo + "/archive.txt"});
