@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Another list's count, or a count with more on its line, is suspicious.
                       ClosingCase{ListKind::Basketing, " 3 PALOMAS LLEGADAS", true},
                       ClosingCase{ListKind::Checking, " 5 PALOMAS ENCESTADAS", true},
-                      ClosingCase{ListKind::Basketing, " 5 PALOMAS ENCESTADAS ES-09-1234567M", true},
+                      ClosingCase{ListKind::Basketing, " 5 PALOMAS ENCESTADAS Y 1", true},
                       ClosingCase{ListKind::Basketing, " 5 PALOMAS", true},
                       ClosingCase{ListKind::Basketing, " 5 ES-09-1234567M 1234567890", true},
                       ClosingCase{ListKind::Checking, " 5 ES-09-1234567M 1234567890", true}));

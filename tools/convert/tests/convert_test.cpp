@@ -153,8 +153,9 @@ TEST_F(Convert, FileFarLargerThanAnyPrintoutIsRefused) {
 // A device that never ends, given by mistake, is refused once it has given more than any
 // printout, instead of being read until memory runs out.
 TEST_F(Convert, EndlessInputIsRefusedAtTheLimit) {
-  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
-  const Outcome run = convert({"pigeons", "--root", root(), "/dev/zero"});
+  const fs::path endless = testing::endlessInput();
+  if (endless.empty()) GTEST_SKIP() << "no endless device on this system";
+  const Outcome run = convert({"pigeons", "--root", root(), endless.string()});
   EXPECT_EQ(run.status, kTooLarge) << run.err;
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
