@@ -40,7 +40,6 @@ ArchiveListing parseArchiveList(const CaptureText& capture) {
   const std::string_view line6 = capture.line(6);
   listing.header = "P" + fit(columns(line5, 18, 25), 8) + ";" + fit(columns(line5, 59, 78), 16) +
                    ";" + identField(line6, 18, 27) + ";" + identField(line6, 59, 68);
-  listing.rows.reserve(capture.lineCount());
   for (std::size_t n = firstPigeonLine(ListKind::Archive); n < capture.lineCount(); ++n) {
     if (!hasPigeonDigit(capture.line(n))) continue;
     ArchiveRow row;

@@ -117,13 +117,13 @@ ContestListing parseContestList(const CaptureText& capture, ListKind asked) {
   listing.status = ParseStatus::Parsed;
   const HeaderFields header = readHeader(capture, asked);
   listing.header = header.line(typeLetter(asked));
-  listing.rows.reserve(capture.lineCount());
   int runningNumber = 1;
   for (std::size_t n = firstPigeonLine(asked); n < capture.lineCount(); ++n) {
-    if (!hasPigeonDigit(capture.line(n))) continue;
-    const PigeonLine pigeon = cutPigeonLine(capture.line(n), ';');
+    const std::string_view line = capture.line(n);
+    if (!hasPigeonDigit(line) || isClosingCount(line, asked)) continue;
+    const PigeonLine pigeon = cutPigeonLine(line, ';');
     if (asked == ListKind::Checking) {
-      // A line with none of the list's separators (" 3 PALOMAS LLEGADAS") is no pigeon.
+      // A line with none of the list's separators is no pigeon, but may have been one.
       if (pigeon.s1 == 0) {
         listing.skippedLines.push_back(n);
       } else {

@@ -38,6 +38,14 @@ bool hasPigeonDigit(std::string_view line) {
   return column2.size() == 1 && column2[0] >= '1' && column2[0] <= '9';
 }
 
+bool isClosingCount(std::string_view line, ListKind kind) {
+  std::string_view text = trim(line);
+  const std::size_t digits = text.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos) return false;
+  text.remove_prefix(digits);
+  return text == (kind == ListKind::Checking ? " PALOMAS LLEGADAS" : " PALOMAS ENCESTADAS");
+}
+
 std::string identField(std::string_view line, std::size_t first, std::size_t last) {
   return fit(zeroFill(trim(columns(line, first, last)), 10), 10);
 }

@@ -1,6 +1,8 @@
 #include "contest_file.h"
 
 #include "fixed_text.h"
+#include "list_file_values.h"
+#include "list_layout.h"
 
 namespace kvt {
 
@@ -8,7 +10,7 @@ std::string contestPigeonLine(const ContestRow& row, char typeLetter) {
   std::string line = "  ";
   line.reserve(64);
   const auto field = [&line](std::string_view value, std::size_t width, char after) {
-    appendFit(line, value, width);
+    appendFileValue(line, value, width);
     line.push_back(after);
   };
   field(row.tag, 3, ',');
@@ -20,7 +22,7 @@ std::string contestPigeonLine(const ContestRow& row, char typeLetter) {
   field(row.ca, row.ca.size(), ',');  // as the row holds it, not cut or padded
   field(row.sexo, 1, ',');
   field(numberText(row.enc), 3, ';');
-  appendFit(line, typeLetter == 'E' ? std::string("---") : numberText(row.ollegada), 3);
+  appendFileValue(line, typeLetter == 'E' ? std::string("---") : numberText(row.ollegada), 3);
   return line;
 }
 
@@ -44,7 +46,7 @@ WrittenFile GrabaConcurso(const ContestFileRequest& request) {
   lines.reserve(request.rows.size());
   for (const auto& row : request.rows) lines.push_back(contestPigeonLine(row, request.header[0]));
   return writeListFile(documentsRoot(request.documentsRoot), request.contestCode, name,
-                       request.header, lines, request.today);
+                       fileHeader(request.header, kContestHeaderWidths), lines, request.today);
 }
 
 }  // namespace kvt

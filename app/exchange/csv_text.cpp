@@ -33,6 +33,14 @@ bool isUtf8(std::string_view bytes) {
   return multiByte;
 }
 
+// Whether a spreadsheet would read the cell as a formula once the apostrophes in front of it are
+// off: it begins with "=", "+", "-", "@", a tab or a CR.
+bool formulaBehindApostrophes(std::string_view cell) {
+  const std::size_t start = cell.find_first_not_of('\'');
+  return start != std::string_view::npos &&
+         std::string_view("=+-@\t\r").find(cell[start]) != std::string_view::npos;
+}
+
 }  // namespace
 
 CsvShape detectCsvShape(std::string_view bytes) {
@@ -67,6 +75,7 @@ std::vector<std::vector<std::string>> readCsv(std::string_view bytes, char separ
   bool quoted = false;
   bool cellStarted = false;  // the record has a cell or a separator, so it is no blank line
   auto endCell = [&] {
+    if (cell.starts_with('\'') && formulaBehindApostrophes(cell)) cell.erase(0, 1);
     record.push_back(std::move(cell));
     cell.clear();
   };
@@ -112,7 +121,7 @@ std::string csvRecord(const std::vector<std::string>& cells, char separator) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += separator;
-    const std::string& cell = cells[i];
+    const std::string cell = formulaBehindApostrophes(cells[i]) ? "'" + cells[i] : cells[i];
     const bool quote = cell.find_first_of(std::string{separator, '"', '\r', '\n'}) !=
                            std::string::npos ||
                        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));

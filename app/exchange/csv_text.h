@@ -26,14 +26,19 @@ struct CsvShape {
 // neither does, or both as often).
 CsvShape detectCsvShape(std::string_view bytes);
 
-// The records of the text, each a list of cells as their bytes stand in the file. A byte order
-// mark at the start is skipped; a record ends at CR LF, LF or CR outside quotes; inside quotes
-// the separator and line ends are part of the cell and "" stands for one quote; a blank line is
-// no record.
+// The records of the text, each a list of cells as their bytes stand in the file, but for the
+// apostrophe that csvRecord puts before a formula (see there), which is taken off again. A byte
+// order mark at the start is skipped; a record ends at CR LF, LF or CR outside quotes; inside
+// quotes the separator and line ends are part of the cell and "" stands for one quote; a blank
+// line is no record.
 std::vector<std::vector<std::string>> readCsv(std::string_view bytes, char separator);
 
 // One record as a spreadsheet reads it back, ending in CR LF: a cell holding the separator, a
-// quote, a line end or a blank at either end is quoted, its quotes doubled.
+// quote, a line end or a blank at either end is quoted, its quotes doubled. A cell that begins
+// with "=", "+", "-", "@", a tab or a CR, which a spreadsheet would run as a formula, goes out
+// behind an apostrophe, which spreadsheets read as "text follows". So does a cell that begins
+// with apostrophes before such a character, so that readCsv, taking one apostrophe off every cell
+// that begins with apostrophes before such a character, gives back every cell as it was.
 std::string csvRecord(const std::vector<std::string>& cells, char separator);
 
 }  // namespace kvt

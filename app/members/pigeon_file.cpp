@@ -1,19 +1,21 @@
 #include "pigeon_file.h"
 
 #include "fixed_text.h"
+#include "list_file_values.h"
+#include "list_layout.h"
 
 namespace kvt {
 
 std::string archivePigeonLine(const ArchiveRow& row) {
   std::string line = " ";
   line.reserve(40);
-  appendFit(line, row.tag, 4);
+  appendFileValue(line, row.tag, 4);
   for (auto [value, width] : {std::pair<std::string_view, std::size_t>{row.pais, 2},
                               {row.anilla, 10},
                               {row.sexo, 1},
                               {row.chip, 12}}) {
     line.push_back(',');
-    appendFit(line, value, width);
+    appendFileValue(line, value, width);
   }
   return line;
 }
@@ -32,8 +34,8 @@ WrittenFile GrabaPalomas(const PigeonFileRequest& request) {
   std::vector<std::string> lines;
   lines.reserve(request.rows.size());
   for (const auto& row : request.rows) lines.push_back(archivePigeonLine(row));
-  return writeListFile(documentsRoot(request.documentsRoot), "Palomas", name, request.header, lines,
-                       request.today);
+  return writeListFile(documentsRoot(request.documentsRoot), "Palomas", name,
+                       fileHeader(request.header, kArchiveHeaderWidths), lines, request.today);
 }
 
 }  // namespace kvt

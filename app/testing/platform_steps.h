@@ -11,6 +11,9 @@ namespace kvt::testing {
 // away, and gives its exit status; -1 when it did not end by itself.
 int exitStatusOf(const std::string& commandLine);
 
+// A path that reads as bytes without end (/dev/zero), where the system has one; empty elsewhere.
+std::filesystem::path endlessInput();
+
 // While one lives, a new content of the file cannot be written whole (a file size limit on POSIX
 // systems, the file held open against replacement on Windows), so that the failure path of a
 // replacement can be tested. The file exists.

@@ -13,6 +13,10 @@ int exitStatusOf(const std::string& commandLine) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+std::filesystem::path endlessInput() {
+  return "/dev/zero";
+}
+
 // A file size limit of 1000 bytes; the signal that exceeding it raises is ignored, so the write
 // just fails.
 struct FailingReplacement::Saved {

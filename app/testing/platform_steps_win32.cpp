@@ -10,6 +10,11 @@ int exitStatusOf(const std::string& commandLine) {
   return std::system((commandLine + " >NUL 2>&1").c_str());
 }
 
+// Windows names no device that reads without end (NUL reads as empty).
+std::filesystem::path endlessInput() {
+  return {};
+}
+
 // The file held open for reading and writing without sharing its deletion: the new content can
 // be written beside it, but cannot take its place.
 struct FailingReplacement::Saved {

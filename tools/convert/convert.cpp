@@ -5,7 +5,6 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <variant>
 
 #include "archive_list_parser.h"
@@ -137,6 +136,20 @@ int reportWritten(const WrittenFile& written, std::ostream& out, std::ostream& e
   return kConverted;
 }
 
+// The file's bytes, read up to one byte past the largest printout, so that a huge file or an
+// endless device costs no more than that; nothing when it cannot be read or is empty.
+std::optional<std::string> readBounded(const std::string& file) {
+  std::ifstream in(pathFromUtf8(file), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char chunk[64 * 1024];
+  while (bytes.size() <= kLargestPrintout && in.read(chunk, sizeof chunk).gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad() || bytes.empty()) return std::nullopt;
+  return bytes;
+}
+
 template <typename Row>
 std::optional<int> refuseUnusable(const Listing<Row>& listing, std::ostream& err) {
   for (std::size_t line : listing.skippedLines) {
@@ -179,16 +192,21 @@ int convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (const auto* usage = std::get_if<UsageError>(&parsed)) return usageError(usage->what, err);
   const Options& options = std::get<Options>(parsed);
 
-  std::ifstream in(pathFromUtf8(options.file), std::ios::binary);
-  std::ostringstream bytes;
-  if (!(in && bytes << in.rdbuf())) {
+  const std::optional<std::string> bytes = readBounded(options.file);
+  if (!bytes) {
     err << "quorkvt-convert: no se puede leer " << options.file << "\n\n" << kUsage;
     return kUsageError;
   }
-  const CaptureText file(bytes.str());
+  if (bytes->size() > kLargestPrintout) {
+    err << "El archivo " << options.file << " tiene más de " << kLargestPrintout / (1024 * 1024)
+        << " MB: no es el listado de un reloj, que guarda como mucho 1001 palomas. No se ha "
+           "grabado ningún archivo.\n";
+    return kTooLarge;
+  }
+  CaptureText capture(*bytes);
   const bool contest = options.mode == "contest";
   const StoringRuleKind rule = contest ? StoringRuleKind::Contest : StoringRuleKind::Archive;
-  const CaptureText capture = options.printed ? storedLines(file.lines(), rule) : file;
+  if (options.printed) capture = storedLines(capture.lines(), rule);
 
   if (contest) {
     const ContestListing listing = parseContestList(capture, *options.list);

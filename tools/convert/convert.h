@@ -14,6 +14,7 @@ enum ConvertExit {
   kUsageError = 2,
   kNoPigeons = 3,
   kNotWritten = 4,
+  kTooLarge = 5,  // FILE is far larger than any clock's printout: nothing is read or written
 };
 
 // Runs the command on its arguments (UTF-8, without the program name); the written file's path

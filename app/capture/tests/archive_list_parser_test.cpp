@@ -75,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         ArchiveCase{" 1  |ES-09-1234567M 1234567890", {}}     // one separator only
         ));
 
+// A printout damaged into endless blank lines costs memory for the pigeons it holds, not for
+// its lines.
+TEST(ArchiveList, RowsTakeMemoryForThePigeonsNotForTheLines) {
+  std::vector<std::string> lines(200000);
+  lines.back() = " 1  |ES-09-1234567M |1234567890|";
+  const ArchiveListing listing = parseArchiveList(testing::headWith("archive", lines));
+  ASSERT_EQ(listing.rows.size(), 1u);
+  EXPECT_LT(listing.rows.capacity(), 16u);
+}
+
 TEST(ArchiveList, HeadLinesAreNeverPigeonLines) {
   std::vector<std::string> lines = testing::printedLines("archive");
   lines.resize(14);

@@ -1,5 +1,7 @@
 #include "contest_list_parser.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "printouts.h"
@@ -186,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
             " 4  | no ring here",
             {"  ", "          ", "            ", "        ", "     ", "M", " 4   ", "   "}}));
 
-// A summary line passes the column-2 test, but has none of the list's separators: it is no pigeon.
+// A line that passes the column-2 test but has none of the list's separators is no pigeon: it is
+// reported, unless it is the clock's closing count.
 TEST(ContestList, CheckingLinesWithoutSeparatorsAreReportedNotWritten) {
   const ContestListing listing = parseContestList(
       testing::headWith("checking", {" 1  |ES-09-1234568H |1234567891| 15.05 12:34:56|  1|",
@@ -195,7 +198,57 @@ TEST(ContestList, CheckingLinesWithoutSeparatorsAreReportedNotWritten) {
       ListKind::Checking);
   ASSERT_EQ(listing.rows.size(), 2u);
   EXPECT_EQ(listing.rows[1].number, "2");  // the running number skips what is no pigeon
-  EXPECT_EQ(listing.skippedLines, (std::vector<std::size_t>{22, 23}));
+  EXPECT_EQ(listing.skippedLines, (std::vector<std::size_t>{23}));
+}
+
+// The clock closes a basketing or checking list with the count of its pigeons. That line passes
+// the column-2 test, yet it is neither a row nor reported; a line that may have been a pigeon is.
+struct ClosingCase {
+  ListKind kind;
+  const char* line;
+  bool reported;
+};
+
+class ClosingLine : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(ClosingLine, OnlyTheClocksOwnCountIsPassedOverSilently) {
+  const ClosingCase& c = GetParam();
+  const ContestListing listing = parseContestList(
+      testing::headWith(c.kind == ListKind::Basketing ? "basketing" : "checking", {c.line}),
+      c.kind);
+  EXPECT_TRUE(listing.rows.empty());
+  EXPECT_EQ(listing.skippedLines,
+            c.reported ? std::vector<std::size_t>{21} : std::vector<std::size_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ClosingLine,
+    ::testing::Values(ClosingCase{ListKind::Basketing, " 5 PALOMAS ENCESTADAS", false},
+                      ClosingCase{ListKind::Basketing, "12 PALOMAS ENCESTADAS", false},
+                      ClosingCase{ListKind::Basketing, " 100 PALOMAS ENCESTADAS  ", false},
+                      ClosingCase{ListKind::Checking, " 3 PALOMAS LLEGADAS", false},
+                      ClosingCase{ListKind::Checking, "42 PALOMAS LLEGADAS", false},
+                      // Another list's count, or a count with more on its line, is suspicious.
+                      ClosingCase{ListKind::Basketing, " 3 PALOMAS LLEGADAS", true},
+                      ClosingCase{ListKind::Checking, " 5 PALOMAS ENCESTADAS", true},
+                      ClosingCase{ListKind::Basketing, " 5 PALOMAS ENCESTADAS Y 1", true},
+                      ClosingCase{ListKind::Basketing, " 5 PALOMAS", true},
+                      ClosingCase{ListKind::Basketing, " 5 ES-09-1234567M 1234567890", true},
+                      ClosingCase{ListKind::Checking, " 5 ES-09-1234567M 1234567890", true}));
+
+// A printout damaged into endless blank lines costs memory for the pigeons it holds, not for
+// its lines.
+TEST(ContestList, RowsTakeMemoryForThePigeonsNotForTheLines) {
+  for (const auto& [kind, name, pigeon] :
+       {std::tuple{ListKind::Basketing, "basketing", " 1  |ES-09-1234567M |1234567890|"},
+        std::tuple{ListKind::Checking, "checking",
+                   " 1  |ES-09-1234567M |1234567890| 15.05 12:34:56|  1|"}}) {
+    std::vector<std::string> lines(200000);
+    lines.back() = pigeon;
+    const ContestListing listing = parseContestList(testing::headWith(name, lines), kind);
+    ASSERT_EQ(listing.rows.size(), 1u) << name;
+    EXPECT_LT(listing.rows.capacity(), 16u) << name;
+  }
 }
 
 struct HeaderCase {

@@ -117,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         // "Ca" is written as the row holds it, not cut or padded.
         RowCase{{"1", "1", "ES", "09-1", "X", "12:00:00", "15/05", "1", "M", "1", "1"},
                 'C',
-                "  1  ,ES,09-1      ,X           ,12:00:00,15,1,M,1  ;1  "}));
+                "  1  ,ES,09-1      ,X           ,12:00:00,15,1,M,1  ;1  "},
+        // A separator or a control byte inside a value becomes a blank, and every field keeps
+        // its columns.
+        RowCase{{"1", "1\x1b", "E;", "09-12,4\r67", std::string("12\f4\a6\0" "890", 10), "12:00:00",
+                 "15/05", "0;", "M", "1", "1"},
+                'C',
+                "  1  ,E ,09-12 4 67,12 4 6 890  ,12:00:00,15,0 ,M,1  ;1  "}));
 
 struct RefusalCase {
   const char* header;

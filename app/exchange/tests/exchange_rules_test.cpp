@@ -67,6 +67,35 @@ TEST(CsvText, WrittenRecordsReadBackAsTheyWere) {
   EXPECT_EQ(csvRecord({"a,b", "c;d"}, ';'), "a,b;\"c;d\"\r\n");
 }
 
+// A spreadsheet runs a cell that begins with "=", "+", "-", "@", a tab or a CR as a formula: such
+// a cell goes out behind an apostrophe, which reading takes off again, also from a value that
+// itself begins with apostrophes before such a character.
+TEST(CsvText, FormulasGoOutAsTextAndComeBackAsTheyWere) {
+  struct Case {
+    std::string cell;
+    std::string written;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+      {"@SUM(1+1)*CMD|'/C CALC'!A0", "'@SUM(1+1)*CMD|'/C CALC'!A0"},
+      {"+1+1", "'+1+1"},
+      {"-2", "'-2"},
+      {"\tX", "'\tX"},
+      {"\rX", "\"'\rX\""},
+      {"'=1", "''=1"},
+      {"''+1", "'''+1"},
+      // Any other cell goes out as it is, one with an apostrophe in front of other text too.
+      {"'ABC", "'ABC"},
+      {"A=B", "A=B"},
+      {"'", "'"},
+      {" =1", "\" =1\""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(csvRecord({c.cell, "x"}, ';'), c.written + ";x\r\n") << c.cell;
+    EXPECT_EQ(readCsv(c.written + ";x\r\n", ';'), (Records{{c.cell, "x"}})) << c.cell;
+  }
+}
+
 const std::vector<RegisterField> kMemberFields{
     {u"slicencia", u"Licencia", {u"Lic"}},
     {u"snombre", u"Nombre", {u"Socio"}},

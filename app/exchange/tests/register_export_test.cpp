@@ -153,5 +153,24 @@ TEST_F(RegisterExportTest, AnExportImportedAgainGivesTheSameRegister) {
   }
 }
 
+// Names imported as formulas go out as text, which no spreadsheet runs, and come back as they were.
+TEST_F(RegisterExportTest, FormulasGoOutAsTextAndAnExportImportedAgainIsTheSameRegister) {
+  for (const MemberEntry& member :
+       {MemberEntry{"20", "=HYPERLINK(\"http://x\";\"y\")", ""},
+        MemberEntry{"21", "@SUM(1+1)*CMD|'/C CALC'!A0", "-1"}, MemberEntry{"22", "+1+1", ""},
+        MemberEntry{"23", "'=1", "'@"}})
+    ASSERT_TRUE(MemberRegister().add(member).done());
+  const std::vector<StoredMember> members = this->members();
+  const QString file = path("socios.csv");
+  const QByteArray bytes = exported("Socios", "Punto y coma (;)", "Windows-1252", file);
+  for (const char* line : {"\r\n20;\"'=HYPERLINK(\"\"HTTP://X\"\";\"\"Y\"\")\";\r\n",
+                           "\r\n21;'@SUM(1+1)*CMD|'/C CALC'!A0;'-1\r\n", "\r\n22;'+1+1;\r\n",
+                           "\r\n23;''=1;''@\r\n"})
+    EXPECT_TRUE(bytes.contains(line)) << line << "\n" << bytes.toStdString();
+  ASSERT_TRUE(MemberRegister().removeAll().done());
+  imported(file);
+  EXPECT_EQ(this->members(), members);
+}
+
 }  // namespace
 }  // namespace kvt

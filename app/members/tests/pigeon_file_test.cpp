@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archive_list_parser.h"
+#include "capture_text.h"
 #include "printouts.h"
 #include "storing_rules.h"
 #include "temp_folder.h"
@@ -62,6 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"P 0000007;", "P00007.Txt"}, NameCase{"P        ;", "P00000.Txt"},
                       NameCase{"P12345678;", "P2345678.Txt"},  // numero8's first digit is not used
                       NameCase{"PABCDEFGH;", "P00000.Txt"}));
+
+// A "|" the clock printed inside the chip is cut as a "," into the chip; a printed club name such
+// as "A;B", or control bytes from an edited saved capture, stand in the header. Written as they
+// are, they would add fields to a line or split it: each becomes a blank in its column.
+TEST_F(PigeonFile, ValuesHoldNeitherSeparatorsNorControlBytes) {
+  std::vector<std::string> lines = testing::printedLines("archive");
+  lines.resize(14);
+  lines[5].replace(58, std::string::npos, std::string("A;B,C\r\f\x1b\a\0D", 11));
+  lines.push_back(" 1  |ES-09-1234567M |12345|7890|");
+  const ArchiveListing listing = parseArchiveList(CaptureText(lines));
+  const WrittenFile written =
+      GrabaPalomas({listing.header, listing.rows, root_.path().string(), CivilDate{2009, 5, 14}});
+  ASSERT_TRUE(written.ok) << written.error;
+  EXPECT_EQ(testing::fileBytes(written.path),
+            "P    1234;A B C     D     ;0000123456;0000098765\r\n"
+            "  1  ,ES,09-1234567,M,12345 7890  \r\n"
+            "* 14/05/09\r\n");
+}
 
 TEST(PigeonFileLine, HasThirtyFourColumns) {
   const ArchiveRow row{" 12  ", " 12  ", "ES", "09-1234567890", "H", "1234567890123", "  "};

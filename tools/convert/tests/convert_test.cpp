@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "capture_text.h"
 #include "convert_fixture.h"
+#include "list_layout.h"
 #include "path_text.h"
 #include "platform_steps.h"
 #include "storing_rules.h"
@@ -22,34 +24,42 @@ struct DemoCase {
   const char* expected;  // expected file, below app/
 };
 
-class ConvertDemo : public Convert, public ::testing::WithParamInterface<DemoCase> {};
+// Each demo printout, read with --printed or taken whole as a capture text: the whole printout
+// holds the clock's closing count line (" 5 PALOMAS ENCESTADAS"), which is no pigeon and no
+// warning either.
+class ConvertDemo : public Convert,
+                    public ::testing::WithParamInterface<std::tuple<DemoCase, bool>> {};
 
-TEST_P(ConvertDemo, WritesTheFileAndPrintsItsPath) {
-  std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--root", root(), "--printed", kDemo + "/" + GetParam().printout});
+TEST_P(ConvertDemo, WritesTheFileAndPrintsItsPathWithoutAWarning) {
+  const auto& [demo, printed] = GetParam();
+  std::vector<std::string> args = demo.args;
+  args.insert(args.end(), {"--root", root(), kDemo + "/" + demo.printout});
+  if (printed) args.insert(args.end() - 1, "--printed");
   const Outcome run = convert(args);
   ASSERT_EQ(run.status, kConverted) << run.err;
-  const fs::path written = (root_.path() / "Quor" / GetParam().written).make_preferred();
+  const fs::path written = (root_.path() / "Quor" / demo.written).make_preferred();
   EXPECT_EQ(run.out, written.string() + "\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(testing::fileBytes(written), expectedWithToday(GetParam().expected));
+  EXPECT_EQ(testing::fileBytes(written), expectedWithToday(demo.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Printouts, ConvertDemo,
-                         ::testing::Values(DemoCase{{"contest", "--list", "basketing", "--contest",
-                                                     "12", "--licence", "345"},
-                                                    "basketing.txt",
-                                                    "12/E120034501.Txt",
-                                                    "contests/tests/expected/E120034501.Txt"},
-                                           DemoCase{{"contest", "--list", "checking", "--contest",
-                                                     "12", "--licence", "345"},
-                                                    "checking.txt",
-                                                    "12/C120034501.Txt",
-                                                    "contests/tests/expected/C120034501.Txt"},
-                                           DemoCase{{"pigeons"},
-                                                    "archive.txt",
-                                                    "Palomas/P01234.Txt",
-                                                    "members/tests/expected/P01234.Txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Printouts, ConvertDemo,
+    ::testing::Combine(::testing::Values(DemoCase{{"contest", "--list", "basketing", "--contest",
+                                                   "12", "--licence", "345"},
+                                                  "basketing.txt",
+                                                  "12/E120034501.Txt",
+                                                  "contests/tests/expected/E120034501.Txt"},
+                                         DemoCase{{"contest", "--list", "checking", "--contest",
+                                                   "12", "--licence", "345"},
+                                                  "checking.txt",
+                                                  "12/C120034501.Txt",
+                                                  "contests/tests/expected/C120034501.Txt"},
+                                         DemoCase{{"pigeons"},
+                                                  "archive.txt",
+                                                  "Palomas/P01234.Txt",
+                                                  "members/tests/expected/P01234.Txt"}),
+                       ::testing::Bool()));
 
 TEST_F(Convert, CaptureTextIsTakenAsItStandsAndTheCodeUpperCased) {
   const fs::path capture = root_.path() / "capture.txt";
@@ -77,6 +87,70 @@ TEST_F(Convert, ListWithoutPigeonsWritesNothing) {
   EXPECT_EQ(run.status, kNoPigeons);
   EXPECT_NE(run.err.find("no tiene palomas"), std::string::npos);
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
+}
+
+// A clock prints at most 1001 pigeons, well below the largest printout; a file far beyond that is
+// refused with its own status before it is read whole, and writes nothing.
+TEST_F(Convert, FileFarLargerThanAnyPrintoutIsRefused) {
+  const std::string printout =
+      storedLines(testing::printedLines("basketing"), StoringRuleKind::Contest).joined();
+  const fs::path file = root_.path() / "printout.txt";
+  const std::vector<std::string> contest{"contest", "--list",  "basketing", "--contest", "12",
+                                         "--licence", "345", "--root",    root()};
+  struct Case {
+    const char* what;
+    std::size_t size;  // the printout followed by blank lines up to this size
+    int status;
+  } cases[] = {{"one byte too many", kLargestPrintout + 1, kTooLarge},
+               {"eight times the largest printout", 8 * kLargestPrintout, kTooLarge},
+               {"as large as the largest printout", kLargestPrintout, kConverted}};
+  for (const Case& c : cases) {
+    std::string bytes = printout;
+    bytes.resize(c.size, '\n');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    std::vector<std::string> args = contest;
+    args.push_back(file.string());
+    const Outcome run = convert(args);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+    if (c.status != kTooLarge) continue;
+    EXPECT_EQ(run.err, "El archivo " + file.string() +
+                           " tiene más de 1 MB: no es el listado de un reloj, que guarda como "
+                           "mucho 1001 palomas. No se ha grabado ningún archivo.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(root_.path() / "Quor")) << c.what;
+  }
+}
+
+// A device that never ends, given by mistake, is refused once it has given more than any
+// printout, instead of being read until memory runs out.
+TEST_F(Convert, EndlessInputIsRefusedAtTheLimit) {
+  const fs::path endless = testing::endlessInput();
+  if (endless.empty()) GTEST_SKIP() << "no endless device on this system";
+  const Outcome run = convert({"pigeons", "--root", root(), endless.string()});
+  EXPECT_EQ(run.status, kTooLarge) << run.err;
+  EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
+}
+
+// A saved capture, edited or damaged on its way, brings a place "A;B" and control bytes into the
+// header and a "|" and control bytes into a chip: the contest file holds a blank for each, so that
+// its lines keep their fields and columns.
+TEST_F(Convert, SavedCaptureAddsNoFieldsOrLinesToTheFile) {
+  std::vector<std::string> lines =
+      storedLines(testing::printedLines("basketing"), StoringRuleKind::Contest).lines();
+  lines.resize(21);
+  lines[5].replace(58, std::string::npos, std::string("A;B\r\f\x1b\a\0X", 9));
+  lines.push_back(" 1  |ES-09-1234567M |12|4\x1b" "5678\a|");
+  const fs::path capture = root_.path() / "IC345";
+  std::ofstream(capture, std::ios::binary) << CaptureText(lines).joined();
+  const Outcome run = convert({"contest", "--list", "basketing", "--contest", "12", "--licence",
+                               "345", "--root", root(), capture.string()});
+  ASSERT_EQ(run.status, kConverted) << run.err;
+  const std::string expected =
+      "E01;12   ;A B     X       ;0000123456;0000098765;14.05.09 10:20:30;00.00.00 00:00:00;"
+      "00.00.00 00:00:00; 000;037\r\n"
+      "  1  ,ES,09-1234567,12 4 5678   ,00:00:00,14,01,M,1  ;---\r\n"
+      "* " + shortDate(localToday()) + "\r\n";
+  EXPECT_EQ(testing::fileBytes(root_.path() / "Quor" / "12" / "E120034501.Txt"), expected);
 }
 
 TEST_F(Convert, UnwritableRootNamesThePathAndTheReason) {
@@ -197,6 +271,9 @@ TEST_F(Convert, ProgramExitStatusesAreTheCommandsOwn) {
   EXPECT_EQ(status("pigeons --root " + root() + " --printed " + kDemo + "/archive.txt"), 0);
   EXPECT_EQ(status("pigeons --root " + root() + " --printed " + kDemo + "/checking.txt"), 1);
   EXPECT_EQ(status("--bogus"), 2);
+  const fs::path huge = root_.path() / "huge.txt";
+  std::ofstream(huge, std::ios::binary) << std::string(kLargestPrintout + 1, '\n');
+  EXPECT_EQ(status("pigeons --root " + root() + " " + huge.string()), 5);
 }
 
 }  // namespace
