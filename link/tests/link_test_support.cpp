@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,23 @@ class RecordingDevice final : public PrintDevice {
 
 const std::string& testPortsFolder() {
   return environment->folder_;
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+void tryOnASteadyLine(const std::function<bool()>& tryOnce) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (tryOnce() || ::testing::Test::HasFatalFailure()) return;
+  }
+  ADD_FAILURE() << "the load stretched a pause of the clock to "
+                << kClearlyShortOfABurstEnd.count() << " ms or more in every try";
 }
 
 RecordingPrinter::~RecordingPrinter() {
