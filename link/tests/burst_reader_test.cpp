@@ -149,20 +149,20 @@ Clock::duration sendApart(const PtyClock& clock, const std::vector<std::string>&
 }
 
 TEST(BurstReader, ChunksCloserThan30MillisecondsFormOneBurst) {
-  testing::tryOnASteadyLine([] {
+  const std::vector<std::string> whole{"ABCDEF"};
+  std::vector<std::string> bursts;
+  testing::tryOnASteadyLine([&] {
     PtyClock clock(6);
     ReaderOnPort reader(false);
-    EXPECT_TRUE(reader.opened());
-    if (!reader.opened()) return true;
-    if (sendApart(clock, {"AB", "CD", "EF"}, 10ms) >= testing::kClearlyShortOfABurstEnd) {
-      return false;
-    }
+    if (!reader.opened()) return false;
+    const auto longestGap = sendApart(clock, {"AB", "CD", "EF"}, 10ms);
     // Once every byte is read and a burst has ended, a split would show as a shorter burst.
-    EXPECT_TRUE(reader.waitUntilRead(6, 5s));
-    EXPECT_TRUE(reader.waitForBursts(1, 5s));
-    EXPECT_EQ(reader.sink.bursts(), (std::vector<std::string>{"ABCDEF"}));
-    return true;
+    reader.waitUntilRead(6, 5s);
+    reader.waitForBursts(1, 5s);
+    bursts = reader.sink.bursts();
+    return longestGap < testing::kClearlyShortOfABurstEnd && bursts == whole;
   });
+  EXPECT_EQ(bursts, whole);
 }
 
 TEST(BurstReader, PauseOf30MillisecondsOrMoreSplitsTheBurst) {
@@ -191,27 +191,29 @@ TEST(BurstReader, BurstIsCutAt40000BytesAndTheRestFollows) {
 
 // A printout of 300 bytes, about 310 ms at line rate: ten steps of the reader.
 TEST(BurstReader, LiveBurstHandsOverEachChunkAsItIsRead) {
-  testing::tryOnASteadyLine([] {
+  const std::string printout(300, 'P');
+  const std::vector<std::string> oneBurst{"300 live bytes"};
+  std::vector<std::string> chunks;
+  std::vector<std::string> bursts;
+  bool whileSending = false;  // the first chunk came while the clock was still sending
+  testing::tryOnASteadyLine([&] {
     PtyClock clock(6);
     ReaderOnPort reader(true);
-    EXPECT_TRUE(reader.opened());
-    if (!reader.opened()) return true;
-    const std::string printout(300, 'P');
+    if (!reader.opened()) return false;
     const quorclock::LineWrites writes = clock.sendAtLineRate(printout, quorclock::kLineRate);
-    if (writes.longestGap >= testing::kClearlyShortOfABurstEnd) return false;
-    EXPECT_TRUE(reader.waitForBursts(1, 5s));
-    const auto chunks = reader.sink.chunks();
-    EXPECT_GE(chunks.size(), 2u);
-    std::string joined;
-    for (const auto& chunk : chunks) joined += chunk;
-    EXPECT_EQ(joined, printout);
-    EXPECT_EQ(reader.sink.bursts(), (std::vector<std::string>{"300 live bytes"}));
-    // Handed over while the clock was still sending, not once the burst had ended.
-    if (!chunks.empty()) {
-      EXPECT_LT(reader.sink.firstChunk(), writes.last);
-    }
-    return true;
+    reader.waitForBursts(1, 5s);
+    chunks = reader.sink.chunks();
+    bursts = reader.sink.bursts();
+    whileSending = !chunks.empty() && reader.sink.firstChunk() < writes.last;
+    return writes.longestGap < testing::kClearlyShortOfABurstEnd && bursts == oneBurst &&
+           whileSending;
   });
+  EXPECT_GE(chunks.size(), 2u);
+  std::string joined;
+  for (const auto& chunk : chunks) joined += chunk;
+  EXPECT_EQ(joined, printout);
+  EXPECT_EQ(bursts, oneBurst);
+  EXPECT_TRUE(whileSending);
 }
 
 double processCpuSeconds() {

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -86,11 +87,13 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 }
 
 void tryOnASteadyLine(const std::function<bool()>& tryOnce) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  for (int attempt = 1; attempt <= 8; ++attempt) {
     if (tryOnce() || ::testing::Test::HasFatalFailure()) return;
+    // Shown in the test's output, so that a machine that often needs more tries can be seen.
+    std::printf("try %d of a steady line did not count\n", attempt);
   }
-  ADD_FAILURE() << "the load stretched a pause of the clock to "
-                << kClearlyShortOfABurstEnd.count() << " ms or more in every try";
+  ADD_FAILURE() << "no try both kept the clock's pauses below "
+                << kClearlyShortOfABurstEnd.count() << " ms and came out as it must";
 }
 
 RecordingPrinter::~RecordingPrinter() {

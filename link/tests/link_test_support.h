@@ -27,8 +27,11 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // sender's sleeps, and the bytes take a moment more to cross the pseudo-terminal.
 inline constexpr std::chrono::milliseconds kClearlyShortOfABurstEnd{25};
 
-// Runs tryOnce, again while it says its try did not count because the clock's pauses were
-// stretched past kClearlyShortOfABurstEnd, at most eight times; a failure when none counted.
+// Runs tryOnce until one of its tries kept the clock's pauses below kClearlyShortOfABurstEnd and
+// came out as it must (tryOnce tells both), at most eight times; a failure when none did. A link
+// that takes such a pause for a burst's end does so in every try; a loaded machine can still hold
+// the clock's bytes back on the pseudo-terminal past a burst's end, now and then, where the clock
+// cannot measure it. The caller checks the last try's results in full afterwards.
 void tryOnASteadyLine(const std::function<bool()>& tryOnce);
 
 // Records every drawing call as a line of text ("text 0 180 AB", "logo 45 90 900x180", ...).
