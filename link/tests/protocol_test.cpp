@@ -266,9 +266,15 @@ TEST_F(ClockExchange, QuorAnswersAtLineRateAreReadWholeAsSoonAsTheyEnd) {
               : kRaceHeaderSize + c.pigeons * kPigeonRecordSize + 18 * kPouleRecordSize;
     ASSERT_EQ(readQuor(stock ? 999 : 7), 1);
     const auto readAt = std::chrono::steady_clock::now();
-    const auto afterLastByte = readAt - answerSent().last;
+    const quorclock::LineWrites sent = answerSent();
     EXPECT_GT(onLine(answer), 1500ms);
-    EXPECT_LT(afterLastByte, ReplyWaitTimes{}.quiet);
+    // After the answer's last byte, and before the quiet line after it could have ended the wait.
+    EXPECT_GT(readAt, sent.last) << "the clock's longest pause inside the answer: "
+                                 << std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        sent.longestGap)
+                                        .count()
+                                 << " ms";
+    EXPECT_LT(readAt - sent.last, ReplyWaitTimes{}.quiet);
     if (stock) {
       EXPECT_EQ(fetched<kStockRecordSize>(getQuorStockData, 99),
                 numbered('1', 100, kStockRecordSize));
