@@ -90,8 +90,9 @@ ClockData withOnePigeonDataSet(ClockData data) {
 // What that data set gives, once decoded whole.
 bool onePigeonOfLayoutB() {
   std::string header(kRaceHeaderSize, '\0');
+  const std::string pigeon = fetched<kPigeonRecordSize>(getPigeonData, 0);
   return getQuorData(header.data()) == 1 && header.substr(145, 4) == "0001" &&
-         fetched<kPigeonRecordSize>(getPigeonData, 0).substr(14, 1) == "1";
+         pigeon.size() > 14 && pigeon[14] == '1';
 }
 
 // The clocks answer at line rate, 9600 baud, as a real clock does.
