@@ -20,13 +20,15 @@ else()
   set(KVT_TEST_LABEL link)
 endif()
 
-# kvt_add_test(name SOURCES ... LIBS ... [LABELS ...] [FIXTURES ...] [OWN_MAIN] [SERVER]): one
-# GoogleTest program, its cases registered with ctest. FIXTURES: the ctest fixtures its cases need
-# set up first. OWN_MAIN: the sources bring their own main. SERVER: the cases need the tests'
-# database server (app/shell/tests). Under Wine the program is one test: a Wine start per case would
-# cost more than the cases.
+# kvt_add_test(name SOURCES ... LIBS ... [LABELS ...] [FIXTURES ...] [SERIAL filter] [OWN_MAIN]
+# [SERVER]): one GoogleTest program, its cases registered with ctest. FIXTURES: the ctest fixtures
+# its cases need set up first. SERIAL: the cases (a GoogleTest filter) that judge times on a
+# clock's line; ctest runs each of them alone, so that the suite's own cases add no load under
+# them. OWN_MAIN: the sources bring their own main. SERVER: the cases need the tests' database
+# server (app/shell/tests). Under Wine the program is one test: a Wine start per case would cost
+# more than the cases.
 function(kvt_add_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN;SERVER" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;SERVER" "SERIAL" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   if(NOT ARG_OWN_MAIN)
@@ -50,7 +52,14 @@ function(kvt_add_test name)
   if(fixtures)
     set(fixtures FIXTURES_REQUIRED "${fixtures}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  set(others "")
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SERIAL}"
+      PROPERTIES TIMEOUT 120 LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${fixtures}
+                 RUN_SERIAL TRUE)
+    set(others "-${ARG_SERIAL}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${others}"
     PROPERTIES TIMEOUT 120 LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${fixtures})
 endfunction()
 

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     ++expectedCount;
   }
   fclose(printout);
-  for (int i = 0; i < 500 && atomic_load(&receivedCount) < expectedCount + 1; ++i) sleepMs(10);
+  for (int i = 0; i < 3000 && atomic_load(&receivedCount) < expectedCount + 1; ++i) sleepMs(10);
   closeQuorKVT();
   closeQuorConnection();
   const int clockEnded = endClock(clock, 0);

@@ -68,7 +68,7 @@ Clock* startClock(char* const args[], int port) {
   char entry[4096];
   snprintf(entry, sizeof entry, "%s/quorlink/ports/COM%d", config != NULL ? config : ".", port);
   struct stat status;
-  for (int i = 0; i < 300 && lstat(entry, &status) != 0; ++i) sleepMs(10);
+  for (int i = 0; i < 1000 && lstat(entry, &status) != 0; ++i) sleepMs(10);
   return clock;
 }
 

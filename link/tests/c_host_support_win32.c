@@ -93,7 +93,7 @@ Clock* startClock(char* const args[], int port) {
     return NULL;
   }
   snprintf(path, sizeof path, "%s.ready", clock->state);
-  for (int i = 0; i < 500 && GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(10);
+  for (int i = 0; i < 1000 && GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(10);
   return clock;
 }
 

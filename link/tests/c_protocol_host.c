@@ -72,8 +72,10 @@ static Clock* startAnsweringClock(const char* quorclock, const char* data, const
 }
 
 static void stopClockAndCompare(Clock* clock, const char* heard, const char* dialect) {
+  /* Closing the port drops what the clock has not read yet; a loaded machine may leave the
+   * clock a while before it reads the last upload, which the library does not wait for. */
+  for (int i = 0; i < 1000 && fileSize(heard) < (long)expectedLength; ++i) sleepMs(10);
   q.closeQuorConnection();
-  sleepMs(300); /* the clock reads what is still on its line */
   endClock(clock, 1);
   static unsigned char got[16384];
   size_t length = 0;

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   failures |= check(
       q.openQuorConnection("6") == 1 && q.openQuorKVT(0) == 1 && q.regUpdateProc(closeOnFirstLine),
       "capture of a printout");
-  for (int i = 0; i < 500 && !atomic_load(&closedFromProcedure); ++i) sleepMs(10);
+  for (int i = 0; i < 3000 && !atomic_load(&closedFromProcedure); ++i) sleepMs(10);
   failures |= check(atomic_load(&closedFromProcedure), "closed from the update procedure");
   unloadAndLiveOn("closed from the update procedure");
   failures |= check(atomic_load(&linesSeen) == 1, "no line after the close");

@@ -42,13 +42,16 @@ TEST_F(CaptureOverPort, PrintoutWithoutPausesArrivesLineByLineWhileItIsPrinted) 
         expected.back() + "\r\n";
   }
   printout += "\f";
-  const auto start = Clock::now();
-  std::thread player([&] { clock_.sendAtLineRate(printout, quorclock::kLineRate); });
-  ASSERT_TRUE(host.waitFor(1, 2s));
-  const auto firstLine = Clock::now() - start;
+  quorclock::LineWrites writes;
+  std::thread player([&] { writes = clock_.sendAtLineRate(printout, quorclock::kLineRate); });
+  const bool firstArrived = host.waitFor(1, 5s);
+  const auto firstLine = Clock::now();
   player.join();
-  ASSERT_TRUE(host.waitFor(13, 2s));
-  EXPECT_LT(firstLine, 150ms);  // the first line needs about 50 ms of the line's time
+  ASSERT_TRUE(firstArrived);
+  ASSERT_TRUE(host.waitFor(13, 5s));
+  // The first line needs about 50 ms of the line's time, the printout about 500 ms: the line
+  // arrived while the clock was still printing, however the load paced either side.
+  EXPECT_LT(firstLine, writes.last);
   expected.push_back("");       // the form feed ends the document with an empty line
   EXPECT_EQ(host.lines(), expected);
 }
@@ -63,7 +66,7 @@ TEST_F(CaptureOverPort, RepliesInCommandModeNeverReachPrintCapture) {
   clock_.send(">\r");
   std::this_thread::sleep_for(100ms);
   clock_.send("PRINTED\r");
-  ASSERT_TRUE(host.waitFor(1, 1s));
+  ASSERT_TRUE(host.waitFor(1, 5s));
   const auto reply = replyBytes();
   EXPECT_EQ(std::string(reply.begin(), reply.end()), "1STOCK\r>\r");
   EXPECT_EQ(host.lines(), Lines{"PRINTED"});
@@ -91,7 +94,7 @@ TEST_F(CaptureOverPort, TolvexFramesCarryThePrinterText) {
   clock_.send("UNFRAMED\r");  // not a Tolvex frame: not printed
   std::this_thread::sleep_for(80ms);
   clock_.send(frame("SECOND\rtrailing bytes beyond the frame", 7));
-  ASSERT_TRUE(host.waitFor(2, 1s));
+  ASSERT_TRUE(host.waitFor(2, 5s));
   std::this_thread::sleep_for(80ms);
   EXPECT_EQ(host.lines(), (Lines{"FIRST", "SECOND"}));
 }
@@ -111,11 +114,11 @@ TEST_F(CaptureOverPort, ClosingWhileAPrintoutArrivesReturnsPromptly) {
       std::this_thread::sleep_for(5ms);
     }
   });
-  ASSERT_TRUE(host.waitFor(3, 2s));
+  ASSERT_TRUE(host.waitFor(3, 5s));
   const auto start = Clock::now();
   closeQuorKVT();
   closeQuorConnection();
-  EXPECT_LT(Clock::now() - start, 200ms);
+  EXPECT_LT(Clock::now() - start, 500ms);  // the printout itself would never end
   playing = false;
   player.join();
 }

@@ -143,7 +143,8 @@ TEST_F(Capture, ClosingEndsTheOpenPageWithoutLogo) {
 TEST_F(Capture, IdleMonitorFinishesThePrintoutAfterAQuietSpell) {
   capture::setIdleTick(2ms);
   burst("ONE\r");
-  std::this_thread::sleep_for(400ms);  // more than 50 ticks
+  // More than 50 ticks, however long the load makes them.
+  EXPECT_TRUE(testing::waitUntil([] { return !capture::documentOpen(); }, 10s));
   capture::setIdleTick(100ms);
   EXPECT_EQ(printer_.calls(), (Calls{"startDoc quorKVT", "startPage", "text 0 180 ONE",
                                      "logo 45 270 900x180", "endPage", "endDoc"}));
@@ -158,7 +159,7 @@ TEST_F(Capture, NoNotificationAfterCloseUntilRegisteredAgain) {
   host_->reregister();
   burst("THREE\r");
   // The line that finished before the registration was held for the host.
-  ASSERT_TRUE(host_->waitFor(3, 1s));
+  ASSERT_TRUE(host_->waitFor(3, 5s));
   EXPECT_EQ(host_->lines(), (Lines{"ONE", "TWO", "THREE"}));
 }
 

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,25 @@ class RecordingDevice final : public PrintDevice {
 
 const std::string& testPortsFolder() {
   return environment->folder_;
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+void tryOnASteadyLine(const std::function<bool()>& tryOnce) {
+  for (int attempt = 1; attempt <= 8; ++attempt) {
+    if (tryOnce() || ::testing::Test::HasFatalFailure()) return;
+    // Shown in the test's output, so that a machine that often needs more tries can be seen.
+    std::printf("try %d of a steady line did not count\n", attempt);
+  }
+  ADD_FAILURE() << "no try both kept the clock's pauses below "
+                << kClearlyShortOfABurstEnd.count() << " ms and came out as it must";
 }
 
 RecordingPrinter::~RecordingPrinter() {

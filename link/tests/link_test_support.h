@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,6 +17,22 @@ namespace quorlink::testing {
 
 // Every test program publishes its clocks in a ports folder of its own.
 const std::string& testPortsFolder();
+
+// Waits until done() holds, looking every millisecond; false on time-out. For what a thread of
+// the library does in its own time, which a loaded machine can make much longer than usual.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+// A pause inside what a clock sends that the link must not take for the end of a burst (30 ms
+// without a byte) stays below this in a try that counts: the load on the machine can stretch a
+// sender's sleeps, and the bytes take a moment more to cross the pseudo-terminal.
+inline constexpr std::chrono::milliseconds kClearlyShortOfABurstEnd{25};
+
+// Runs tryOnce until one of its tries kept the clock's pauses below kClearlyShortOfABurstEnd and
+// came out as it must (tryOnce tells both), at most eight times; a failure when none did. A link
+// that takes such a pause for a burst's end does so in every try; a loaded machine can still hold
+// the clock's bytes back on the pseudo-terminal past a burst's end, now and then, where the clock
+// cannot measure it. The caller checks the last try's results in full afterwards.
+void tryOnASteadyLine(const std::function<bool()>& tryOnce);
 
 // Records every drawing call as a line of text ("text 0 180 AB", "logo 45 90 900x180", ...).
 class RecordingPrinter final : public PrinterBackend {

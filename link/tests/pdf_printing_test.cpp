@@ -178,7 +178,8 @@ TEST_F(PdfPrinting, LogoEndsAFormFeedAndAnIdleFinishButNotTheEndOfPrinting) {
   burst("ENDED BY A FORM FEED\r\f");
   capture::setIdleTick(2ms);
   burst("ENDED BY SILENCE\r");
-  std::this_thread::sleep_for(400ms);
+  // More than 50 ticks, however long the load makes them.
+  EXPECT_TRUE(testing::waitUntil([] { return !capture::documentOpen(); }, 10s));
   capture::setIdleTick(100ms);
   burst("ENDED BY CLOSING\r");
   closeQuorKVT();

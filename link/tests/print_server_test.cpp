@@ -4,7 +4,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,18 @@ fs::path newestPrintout(const fs::path& folder, fs::file_time_type since) {
     }
   }
   return newest;
+}
+
+// The PDF printer has finished the file: its last bytes hold the end-of-file marker.
+bool finishedPdf(const fs::path& pdf) {
+  std::ifstream in(pdf, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  if (!in || size <= 0) return false;
+  const std::streamoff tail = std::min<std::streamoff>(size, 64);
+  std::string end(static_cast<std::size_t>(tail), '\0');
+  in.seekg(size - tail);
+  in.read(end.data(), tail);
+  return end.find("%%EOF") != std::string::npos;
 }
 
 TEST(PrintServer, PrintoutFromTheClockComesOutOfTheDefaultQueue) {
@@ -62,7 +77,8 @@ TEST(PrintServer, PrintoutFromTheClockComesOutOfTheDefaultQueue) {
     pdf = newestPrintout(outputFolder, since);
   }
   ASSERT_FALSE(pdf.empty()) << "the queue wrote no printout into " << outputFolder;
-  std::this_thread::sleep_for(500ms);  // the PDF printer may still be writing
+  // The PDF printer may still be writing, for a long while on a loaded machine.
+  ASSERT_TRUE(testing::waitUntil([&] { return finishedPdf(pdf); }, 30s)) << pdf;
   const auto lines = testing::printedLines(pdf.string());
   ASSERT_EQ(lines.size(), printout.size()) << pdf;
   for (std::size_t i = 0; i < printout.size(); ++i) {

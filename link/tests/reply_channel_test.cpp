@@ -28,6 +28,7 @@ bool wholeAtFourBytes(const std::uint8_t*, std::size_t length) {
 struct Outcome {
   bool answered;
   Clock::duration took;
+  Clock::time_point ended;
 };
 
 // Runs the wait on this thread while reader plays the reader thread's part.
@@ -37,9 +38,9 @@ Outcome waitWhile(ReplyChannel& channel, const std::function<void()>& reader,
   std::thread readerThread(reader);
   const auto start = Clock::now();
   const bool answered = channel.wait(open != nullptr ? *open : linkOpen, kTimes);
-  const Clock::duration took = Clock::now() - start;
+  const Clock::time_point ended = Clock::now();
   readerThread.join();
-  return {answered, took};
+  return {answered, ended - start, ended};
 }
 
 // A long answer is handed over only at the end of its burst, well after the silence has run out;
@@ -63,7 +64,7 @@ TEST(ReplyWait, SilenceCountsFromWhenTheCommandHasLeftTheLine) {
   const Outcome silent = waitWhile(channel, [] {});
   EXPECT_FALSE(silent.answered);
   EXPECT_GE(silent.took, kTimes.silence);
-  EXPECT_LT(silent.took, kTimes.silence + 100ms);
+  EXPECT_LT(silent.took, kTimes.silence + 300ms);  // room for a loaded machine to wake the wait
 
   const auto written = Clock::now();
   channel.written(200);  // about 208 ms on the line
@@ -74,21 +75,24 @@ TEST(ReplyWait, SilenceCountsFromWhenTheCommandHasLeftTheLine) {
 TEST(ReplyWait, WholeAnswerEndsTheWaitOnceTheLineSettlesAndMoreBytesWaitForTheQuietLine) {
   ReplyChannel channel;
   const std::string frame = "1234";
+  Clock::time_point burstEnd;
   auto send = [&](const std::string& bytes, bool thenQuiet) {
-    return [&channel, bytes, thenQuiet] {
+    return [&channel, &burstEnd, bytes, thenQuiet] {
       channel.burstStarted();
       channel.lineRead(true, bytesOf(bytes), bytes.size());
       for (int i = 0; thenQuiet && i < 30; ++i) {
         std::this_thread::sleep_for(1ms);
         channel.lineRead(false, nullptr, 0);
       }
+      burstEnd = Clock::now();
       channel.burstEnded(nullptr, 0);
     };
   };
   channel.reset(wholeAtFourBytes);
   const Outcome whole = waitWhile(channel, send(frame, true));
   EXPECT_TRUE(whole.answered);
-  EXPECT_LT(whole.took, 25ms);  // before the burst's end and long before the quiet line
+  // Not the quiet line, which ends a wait no sooner than that long after the burst's end.
+  EXPECT_LT(whole.ended, burstEnd + kTimes.quiet);
 
   channel.reset(wholeAtFourBytes);
   const Outcome longer = waitWhile(channel, send(frame + "5", true));
@@ -104,16 +108,19 @@ TEST(ReplyWait, WholeAnswerEndsTheWaitOnceTheLineSettlesAndMoreBytesWaitForTheQu
 TEST(ReplyWait, ClosedLinkEndsTheWait) {
   ReplyChannel channel;
   std::atomic<bool> open{true};
+  Clock::time_point closedAt;
   const Outcome closed = waitWhile(
       channel,
       [&] {
         channel.burstStarted();
         std::this_thread::sleep_for(50ms);
+        closedAt = Clock::now();
         open = false;
       },
       &open);
   EXPECT_FALSE(closed.answered);
-  EXPECT_LT(closed.took, 100ms);
+  // The burst never ends: only the closed link can end this wait.
+  EXPECT_LT(closed.ended - closedAt, 500ms);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "answering_clock.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data_store.h"
@@ -172,7 +173,8 @@ std::optional<Answer> answerTolvex(std::string_view input, const ClockData& data
 
 void serveCommands(const PtyClock& clock, const ClockData& data, const AnswerOptions& options,
                    const std::atomic<bool>& stop,
-                   const std::function<void(std::string_view)>& heard) {
+                   const std::function<void(std::string_view)>& heard,
+                   const std::function<void(const LineWrites&)>& answered) {
   using Clock = std::chrono::steady_clock;
   const bool tolvex = options.dialect == Dialect::Tolvex;
   std::string input;
@@ -181,15 +183,17 @@ void serveCommands(const PtyClock& clock, const ClockData& data, const AnswerOpt
   // The first opening frame comes a moment after the port opens.
   auto nextAnnouncement = Clock::now() + 200ms;
   // What the link does not read any more (it closed the port) is lost, as on a real line.
-  auto send = [&](std::string_view bytes) {
+  auto send = [&](std::string_view bytes) -> std::optional<LineWrites> {
     try {
-      if (bytes.size() > options.pauseAt) {
-        clock.sendAtLineRate(bytes.substr(0, options.pauseAt), options.perByte);
-        std::this_thread::sleep_for(options.pause);
-        bytes.remove_prefix(options.pauseAt);
-      }
-      clock.sendAtLineRate(bytes, options.perByte);
+      if (bytes.size() <= options.pauseAt) return clock.sendAtLineRate(bytes, options.perByte);
+      LineWrites head = clock.sendAtLineRate(bytes.substr(0, options.pauseAt), options.perByte);
+      std::this_thread::sleep_for(options.pause);
+      const LineWrites rest = clock.sendAtLineRate(bytes.substr(options.pauseAt), options.perByte);
+      head.longestGap = std::max({head.longestGap, rest.first - head.last, rest.longestGap});
+      head.last = rest.last;
+      return head;
     } catch (const std::runtime_error&) {
+      return std::nullopt;
     }
   };
   while (!stop) {
@@ -210,8 +214,9 @@ void serveCommands(const PtyClock& clock, const ClockData& data, const AnswerOpt
         lastRequest = Clock::now();
         if (answer->endsSession) nextAnnouncement = Clock::now() + options.quietAfterSession;
       }
-      if (answer->bytes && !options.silent)
-        send(std::string_view(*answer->bytes).substr(0, options.cutAt));
+      if (!answer->bytes || options.silent) continue;
+      const auto writes = send(std::string_view(*answer->bytes).substr(0, options.cutAt));
+      if (writes && answered) answered(*writes);
     }
     if (!tolvex || options.silent || !arrived.empty() || !input.empty()) continue;
     // A session that the link gave up on ends after a few quiet seconds.
@@ -229,10 +234,21 @@ void serveCommands(const PtyClock& clock, const ClockData& data, const AnswerOpt
 AnsweringClock::AnsweringClock(unsigned comNumber, ClockData data, AnswerOptions options)
     : clock_(comNumber), data_(std::move(data)), options_(options) {
   thread_ = std::thread([this] {
-    serveCommands(clock_, data_, options_, stop_, [this](std::string_view bytes) {
-      std::lock_guard lock(mutex_);
-      heard_ += bytes;
-    });
+    serveCommands(
+        clock_, data_, options_, stop_,
+        [this](std::string_view bytes) {
+          std::lock_guard lock(mutex_);
+          heard_ += bytes;
+        },
+        [this](const LineWrites& writes) {
+          std::lock_guard lock(mutex_);
+          if (!answersSent_) {
+            answersSent_ = writes;
+            return;
+          }
+          answersSent_->last = writes.last;
+          answersSent_->longestGap = std::max(answersSent_->longestGap, writes.longestGap);
+        });
   });
 }
 
@@ -244,6 +260,11 @@ AnsweringClock::~AnsweringClock() {
 std::string AnsweringClock::heard() const {
   std::lock_guard lock(mutex_);
   return heard_;
+}
+
+std::optional<LineWrites> AnsweringClock::answersSent() const {
+  std::lock_guard lock(mutex_);
+  return answersSent_;
 }
 
 void AnsweringClock::clearHeard() {

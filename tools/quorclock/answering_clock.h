@@ -50,10 +50,12 @@ std::optional<Answer> answerTolvex(std::string_view input, const ClockData& data
 std::string tolvexReply(std::uint8_t code, std::string_view data);
 std::string tolvexOpeningFrame();
 
-// Answers on a pseudo-terminal clock until stopped.
+// Answers on a pseudo-terminal clock until stopped: heard gets every byte the link writes, answered
+// how each answer went out on the line.
 void serveCommands(const PtyClock& clock, const ClockData& data, const AnswerOptions& options,
                    const std::atomic<bool>& stop,
-                   const std::function<void(std::string_view)>& heard);
+                   const std::function<void(std::string_view)>& heard,
+                   const std::function<void(const LineWrites&)>& answered = {});
 
 // An answering clock on its own thread, for the tests and benchmarks: it publishes COM<n> and
 // records every byte the link writes.
@@ -66,6 +68,10 @@ class AnsweringClock {
 
   std::string heard() const;
   void clearHeard();
+  // The answers so far as they went out: from the first write of the first to the last write of
+  // the latest, with the longest pause inside any one of them (pause included); none before the
+  // first answer has gone out whole.
+  std::optional<LineWrites> answersSent() const;
   const PtyClock& pty() const { return clock_; }
 
  private:
@@ -75,6 +81,7 @@ class AnsweringClock {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::string heard_;
+  std::optional<LineWrites> answersSent_;
   std::thread thread_;
 };
 

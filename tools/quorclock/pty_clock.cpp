@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -90,20 +91,28 @@ void PtyClock::send(std::string_view bytes) const {
   }
 }
 
-void PtyClock::sendAtLineRate(std::string_view bytes, std::chrono::microseconds perByte) const {
+LineWrites PtyClock::sendAtLineRate(std::string_view bytes,
+                                    std::chrono::microseconds perByte) const {
   // Bytes are sent as they fall due, in small writes, so that the pace holds on average without
   // a system call per byte.
   const auto start = Clock::now();
+  LineWrites writes;
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    const auto elapsed = Clock::now() - start;
-    const std::size_t due = std::min(bytes.size(), static_cast<std::size_t>(elapsed / perByte) + 1);
+    const auto now = Clock::now();
+    const std::size_t due = std::min(bytes.size(), static_cast<std::size_t>((now - start) / perByte) + 1);
     if (due > sent) {
+      if (sent == 0)
+        writes.first = now;
+      else
+        writes.longestGap = std::max(writes.longestGap, now - writes.last);
+      writes.last = now;
       send(bytes.substr(sent, due - sent));
       sent = due;
     }
     std::this_thread::sleep_until(start + perByte * static_cast<long>(sent));
   }
+  return writes;
 }
 
 std::string PtyClock::receive(std::size_t minBytes, std::chrono::milliseconds timeout) const {

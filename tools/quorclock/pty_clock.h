@@ -10,6 +10,15 @@
 
 namespace quorclock {
 
+// When bytes sent at line rate went out, as the machine's load left it: the first and the last
+// write, and the longest time between two writes. That is the pause the link saw, however much
+// longer than asked for the sender's sleeps turned out.
+struct LineWrites {
+  std::chrono::steady_clock::time_point first{};
+  std::chrono::steady_clock::time_point last{};
+  std::chrono::steady_clock::duration longestGap{0};
+};
+
 class PtyClock {
  public:
   // Opens a pseudo-terminal in raw mode and publishes its slave as COM<comNumber>, replacing an
@@ -34,7 +43,7 @@ class PtyClock {
   void send(std::string_view bytes) const;
   // Sends bytes at line rate: perByte for each byte, as a clock on a 9600-baud line does
   // (about 1.04 ms a byte).
-  void sendAtLineRate(std::string_view bytes, std::chrono::microseconds perByte) const;
+  LineWrites sendAtLineRate(std::string_view bytes, std::chrono::microseconds perByte) const;
 
   // What the link has written to the clock so far, waiting up to timeout for at least
   // minBytes.

@@ -163,11 +163,19 @@ class ReadingTest : public testing::ShellTest {
                       options.perByte);
       played = true;
     });
-    // The printout is in when the clock has sent it all and no line came for a while.
+    // The printout is in when the clock has sent it all and no line came for a while after that:
+    // a loaded machine can leave the last lines on their way well after the clock's last byte.
     QElapsedTimer quiet;
     quiet.start();
     QObject::connect(monitor->Text10, &QLineEdit::textChanged, monitor, [&] { quiet.restart(); });
-    EXPECT_TRUE(processUntil([&] { return played && quiet.elapsed() > 300; }));
+    bool sawPlayed = false;
+    EXPECT_TRUE(processUntil([&] {
+      if (played && !sawPlayed) {
+        sawPlayed = true;
+        quiet.restart();
+      }
+      return sawPlayed && quiet.elapsed() > 1000;
+    }));
     player.join();
     if (cancel) monitor->Command2->click();
     return monitor;
