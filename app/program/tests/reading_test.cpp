@@ -484,29 +484,31 @@ class SeveralReadingsTest : public ReadingTest, public ::testing::WithParamInter
     grabar->click();
     clock.reset();  // unplugged
   }
+
+  // The run's readings, one for each answer; each writes the file anew, below Quor.
+  void readEveryClock(ReadingScreen& screen, QPushButton* leerReloj, QPushButton* grabar,
+                      const std::string& printout, const std::string& written) {
+    int reading = 0;
+    for (const Answer answer : GetParam().answers) {
+      readNextClock(screen, leerReloj, grabar, printout, answer, ++reading);
+      EXPECT_EQ(testing::fileBytes(documents.toStdString() + "/Quor/" + written),
+                expectedToday(std::filesystem::path(written).filename().string()));
+    }
+  }
 };
 
 TEST_P(SeveralReadingsTest, EveryReadingOfTheRunArrivesWhole) {
   puertoCom = "2";
   pedirImpresora = "1";
-  int reading = 0;
   if (GetParam().pigeonScreen) {
     DatosPalo screen;
     testing::showActive(&screen);
-    for (const Answer answer : GetParam().answers) {
-      readNextClock(screen, screen.Command6, screen.Command1, "archive", answer, ++reading);
-      EXPECT_EQ(testing::fileBytes(documents.toStdString() + "/Quor/Palomas/P01234.Txt"),
-                expectedToday("P01234.Txt"));
-    }
+    readEveryClock(screen, screen.Command6, screen.Command1, "archive", "Palomas/P01234.Txt");
   } else {
     DatosConcur screen;
     testing::showActive(&screen);
     choose(screen, "12", "345");
-    for (const Answer answer : GetParam().answers) {
-      readNextClock(screen, screen.Command6, screen.Command1, "basketing", answer, ++reading);
-      EXPECT_EQ(testing::fileBytes(documents.toStdString() + "/Quor/12/E120034501.Txt"),
-                expectedToday("E120034501.Txt"));
-    }
+    readEveryClock(screen, screen.Command6, screen.Command1, "basketing", "12/E120034501.Txt");
   }
 }
 
