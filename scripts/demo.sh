@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job: the desktop program on a demo club (folders of its own under build/demo-club,
 # never the user's), with the clock simulator on COM1 printing the demo basketing list as soon as
-# the program opens the port. Without a graphical session, the conversion command does the same
+# the program opens the port, and the archive list at the next "Leer Reloj" (in turn after that). Without a graphical session, the conversion command does the same
 # job on the demo printouts instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +29,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 documents=$(build/bin/quorkvt-demo-club "$club/documentos")
-build/bin/quorclock --com 1 demo/printouts/basketing.txt &
+build/bin/quorclock --com 1 demo/printouts/basketing.txt demo/printouts/archive.txt &
 clock=$!
 trap 'kill "$clock" 2>/dev/null || true' EXIT
 echo "Los archivos de la demostración se escriben en $documents"

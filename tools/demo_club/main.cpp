@@ -1,6 +1,7 @@
 // Sets up a demo club for the desktop program: its databases with a few members and contests,
 // the documents folder, and the settings for a clock on COM1, with the printer chosen in a dialog
-// (a PDF file will do). The program's folders are those of
+// (a PDF file will do). Member 345 and contest 12 are the fancier, clock and release point that the
+// demo printouts name. The program's folders are those of
 // the environment (XDG_CONFIG_HOME, XDG_DATA_HOME), so a demo never touches a real club's data.
 // Run: build/bin/quorkvt-demo-club DOCUMENTS-FOLDER
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   if (rsSocios.recordCount() == 0) {
     ok = add(rsSocios,
-             {{"slicencia", "345"}, {"snombre", "GARCIA LOPEZ JUAN"}, {"slicenreloj", "1234"}}) &&
+             {{"slicencia", "345"}, {"snombre", "GARCIA PEREZ JUAN"}, {"slicenreloj", "123456"}}) &&
          add(rsSocios,
              {{"slicencia", "346"}, {"snombre", "MARTIN RUIZ ANA"}, {"slicenreloj", QVariant()}}) &&
          add(rsSocios,
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   if (ok && rsConcurso.recordCount() == 0) {
     const QDate today = QDate::currentDate();
     ok = add(rsConcurso, {{"cocodigo", "12"},
-                          {"conombre", "SUELTA DE TALAVERA"},
+                          {"conombre", "SUELTA DE MADRID-CHAMARTIN"},
                           {"cofecha", today.addDays(3)},
                           {"coenceste", today.addDays(1)}}) &&
          add(rsConcurso, {{"cocodigo", "11"},

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "answering_clock.h"
 #include "printout_player.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: quorclock [--com N] [--escapes] [--control-bytes] [--no-form-feed]\n"
     "                 [--pause-every LINES --pause MS] [--tolvex] [--byte-us MICROSECONDS]\n"
-    "                 [--once] PRINTOUT\n"
+    "                 [--once] PRINTOUT...\n"
     "       quorclock [--com N] [--tolvex] [--byte-us MICROSECONDS] [--silent] [--wrong-code]\n"
     "                 [--cut BYTES] [--heard FILE] --answer CLOCKDATA\n"
     "       quorclock --help | --version\n"
@@ -26,7 +27,9 @@ constexpr const char* kUsage =
     "Publishes a pseudo-terminal as COM<N> (default 1) in the link's ports folder, waits until it\n"
     "is opened, then plays PRINTOUT (text lines) at 9600 baud with CR LF line ends and a form\n"
     "feed at the end. --once exits after playing; otherwise it plays again each time the port\n"
-    "is opened anew, until interrupted.\n"
+    "is opened anew (also when a program closes it and opens it again at once, as QuorKVT does\n"
+    "at every \"Leer Reloj\"), until interrupted. Given several PRINTOUTs, it plays the next one\n"
+    "at each opening, and the first again after the last.\n"
     "\n"
     "With --answer it answers the link's commands instead, as a Quor clock (a Tolvex clock with\n"
     "--tolvex), from the records of CLOCKDATA, until interrupted. --silent never answers,\n"
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
   quorclock::AnswerOptions answering;
   unsigned com = 1;
   bool once = false;
-  std::string printout;
+  std::vector<std::string> printouts;
   std::string clockData;
   std::string heardFile;
   try {
@@ -122,12 +125,12 @@ int main(int argc, char** argv) {
         options.perByte = std::chrono::microseconds(number());
       else if (arg == "--once")
         once = true;
-      else if (arg.rfind("--", 0) == 0 || !printout.empty())
+      else if (arg.rfind("--", 0) == 0)
         throw std::invalid_argument(arg);
       else
-        printout = arg;
+        printouts.push_back(arg);
     }
-    if (printout.empty() == clockData.empty())
+    if (printouts.empty() == clockData.empty())
       throw std::invalid_argument("give a printout file or --answer CLOCKDATA");
   } catch (const std::exception& error) {
     std::cerr << "quorclock: " << error.what() << "\n\n" << kUsage;
@@ -140,20 +143,33 @@ int main(int argc, char** argv) {
   answering.perByte = options.perByte;
   try {
     if (!clockData.empty()) return answerCommands(com, clockData, answering, heardFile);
-    const auto chunks = quorclock::printoutChunks(readLines(printout), options);
+    std::vector<std::vector<quorclock::Chunk>> chunks;
+    for (const std::string& printout : printouts)
+      chunks.push_back(quorclock::printoutChunks(readLines(printout), options));
     quorclock::PtyClock clock(com);
+    clock.watchFlushes();
     std::cout << "quorclock: COM" << com << " -> " << clock.slavePath() << std::endl;
-    while (!stopRequested) {
+    for (std::size_t next = 0; !stopRequested;) {
       if (!clock.waitUntilOpened(std::chrono::milliseconds(200))) continue;
-      std::cout << "quorclock: port opened, printing " << printout << std::endl;
       // The link sets its line up and purges it right after opening; the clock starts after.
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      quorclock::play(clock, chunks, options.perByte);
+      // A flush seen without an opening was the port's last close.
+      if (!clock.slaveOpen()) continue;
+      clock.waitForFlush(std::chrono::milliseconds(0));  // this opening's own flushes
+      std::cout << "quorclock: port opened, printing " << printouts[next] << std::endl;
+      quorclock::play(clock, chunks[next], options.perByte);
       std::cout << "quorclock: printout sent" << std::endl;
-      // What is still queued would be lost if the pseudo-terminal closed now.
-      while (!stopRequested && !clock.waitUntilClosed(std::chrono::milliseconds(200))) {
+      next = (next + 1) % chunks.size();
+      if (once) {
+        // What is still queued would be lost if the pseudo-terminal closed now.
+        while (!stopRequested && !clock.waitUntilClosed(std::chrono::milliseconds(200))) {
+        }
+        break;
       }
-      if (once) break;
+      // Until the port is closed, or closed and opened again at once.
+      while (!stopRequested && clock.slaveOpen() &&
+             !clock.waitForFlush(std::chrono::milliseconds(200))) {
+      }
     }
   } catch (const std::exception& error) {
     std::cerr << "quorclock: " << error.what() << "\n";

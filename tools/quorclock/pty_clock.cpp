@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -80,6 +81,23 @@ bool PtyClock::waitUntilClosed(std::chrono::milliseconds timeout) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+void PtyClock::watchFlushes() {
+  int on = 1;
+  if (::ioctl(master_, TIOCPKT, &on) != 0) fail("packet mode on " + slavePath_);
+}
+
+bool PtyClock::waitForFlush(std::chrono::milliseconds timeout) const {
+  pollfd master{master_, POLLIN | POLLPRI, 0};
+  if (::poll(&master, 1, static_cast<int>(timeout.count())) <= 0 ||
+      (master.revents & (POLLIN | POLLPRI)) == 0) {
+    return false;
+  }
+  // One status byte, the flushes since the last read or'ed together; or data after a zero byte.
+  unsigned char packet[256];
+  const ssize_t n = ::read(master_, packet, sizeof packet);
+  return n > 0 && (packet[0] & (TIOCPKT_FLUSHREAD | TIOCPKT_FLUSHWRITE)) != 0;
 }
 
 void PtyClock::send(std::string_view bytes) const {

@@ -39,6 +39,14 @@ class PtyClock {
   // Waits until the slave side is closed again; false on time-out.
   bool waitUntilClosed(std::chrono::milliseconds timeout) const;
 
+  // From now on the master side is told when the program flushes the line, as the link does when
+  // it opens the port and when it closes it (packet mode). A program that closes the port and
+  // opens it again at once is never seen with the port closed, but is seen flushing it. What the
+  // program writes is no longer read by receive() then.
+  void watchFlushes();
+  // Whether the program has flushed the line since the last call; waits up to timeout for it.
+  bool waitForFlush(std::chrono::milliseconds timeout) const;
+
   // Sends bytes at once.
   void send(std::string_view bytes) const;
   // Sends bytes at line rate: perByte for each byte, as a clock on a 9600-baud line does

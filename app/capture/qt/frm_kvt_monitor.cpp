@@ -129,6 +129,12 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
   if (opening) return nullptr;
   opening = true;
   formllama = screenName;
+  // Every reading starts as the first of the run does. The capture of the reading before stays
+  // on after its window has gone, with this program's update procedure still registered: the
+  // library would hand over the lines that the clock prints while the printer dialog is open as
+  // soon as it is answered, before this reading's window is there to take them, and they would be
+  // lost. Ended here, the capture holds them until the new window registers.
+  link::closeQuorKVT();
   const unsigned port = portNumberOf(puertoCom);
   const bool opened = link::openQuorConnection(puertoCom) != 0;
   if (!opened) {

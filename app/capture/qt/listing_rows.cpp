@@ -1,6 +1,10 @@
 #include "listing_rows.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ansi_text.h"
 
@@ -47,7 +51,28 @@ std::vector<Row> rowsOf(const QTreeWidget& list, const std::vector<std::string R
   return rows;
 }
 
+void fitColumns(QTreeWidget* list, const QStringList& widestValues) {
+  const QFontMetrics metrics(list->font());
+  // An item's text keeps a margin on either side, as the style draws it.
+  const int margins =
+      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int column = 0; column < list->columnCount(); ++column) {
+    const int value = metrics.horizontalAdvance(widestValues.value(column)) + margins;
+    list->setColumnWidth(column, std::max(list->header()->sectionSizeHint(column), value));
+  }
+}
+
 }  // namespace
+
+void fitContestColumns(QTreeWidget* list) {
+  // At the widths the parser gives: a letter may stand wherever the clock prints one.
+  fitColumns(list, {"00000", "MM", "00-0000000", "MMMMMMMMMM", "00:00:00", "00/00", "00", "M",
+                    "00000", "000"});
+}
+
+void fitArchiveColumns(QTreeWidget* list) {
+  fitColumns(list, {"00000", "MM", "00-0000000", "M", "MMMMMMMMMM", "MM"});
+}
 
 QStringList contestColumns() {
   return {"Nº", "Pais", "Anilla", "Chip", "Hora", "Dia", "Ca", "Sexo", "Enc", "OLLegada"};

@@ -15,6 +15,12 @@ namespace kvt {
 QStringList contestColumns();
 QStringList archiveColumns();
 
+// Each column as wide as the wider of its title and the widest value it may hold, so that at the
+// screen's designed size every column shows whole, without scrolling; the last one takes the
+// room that is left.
+void fitContestColumns(QTreeWidget* list);
+void fitArchiveColumns(QTreeWidget* list);
+
 QTreeWidgetItem* contestItem(const ContestRow& row);
 QTreeWidgetItem* archiveItem(const ArchiveRow& row);
 std::vector<ContestRow> contestRows(const QTreeWidget& list);

@@ -40,9 +40,6 @@ namespace kvt {
 
 namespace {
 
-// Column widths in twips, at 15 twips a pixel.
-constexpr int kColumnTwips[] = {1235, 882, 1764, 2293, 1764, 1764, 882, 529, 1764, 2011};
-
 const QString kUnsavedQuestion =
     QStringLiteral("Las Palomas no han sido Grabadas , ¿deseas continuar?.");
 
@@ -119,8 +116,8 @@ DatosConcur::DatosConcur(QWidget* parent) : QWidget(parent, Qt::Window) {
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels(contestColumns());
+  fitContestColumns(ListView1);
   for (int column = 0; column < ListView1->columnCount(); ++column) {
-    ListView1->setColumnWidth(column, kColumnTwips[column] / 15);
     const Qt::Alignment alignment = column == 0 || column == 9 ? Qt::AlignLeft
                                     : column == 2              ? Qt::AlignRight
                                                                : Qt::AlignHCenter;

@@ -33,6 +33,7 @@ DatosPalo::DatosPalo(QWidget* parent) : QWidget(parent, Qt::Window) {
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels(archiveColumns());
+  fitArchiveColumns(ListView1);
   Label35 = new QLabel(this);
   Label35->setObjectName(QStringLiteral("Label35"));
   Label4 = new QLabel(this);

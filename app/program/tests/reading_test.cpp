@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -488,6 +489,118 @@ TEST_F(ReadingTest, APrintoutStartedWhileThePrintDialogIsOpenArrivesWhole) {
   monitor->Command2->click();
   EXPECT_EQ(screen.ListView1->topLevelItemCount(), 5);
 }
+
+// A person in the print dialog who looks for some seconds and then cancels it.
+void cancelPrintDialogSlowly(int milliseconds) {
+  testing::whenModalOpens([milliseconds](QWidget* dialog) {
+    ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+    QTest::qWait(milliseconds);
+    QMetaObject::invokeMethod(dialog, "reject");
+  });
+}
+
+enum class Answer { Cancel, Printer };
+
+struct Readings {
+  const char* name;
+  bool pigeonScreen;            // the pigeon screen with the archive list, else the contest screen
+  std::vector<Answer> answers;  // one reading of a new clock for each, in one run
+};
+
+void PrintTo(const Readings& readings, std::ostream* out) {
+  *out << readings.name;
+}
+
+// An evening at the club: clock after clock is plugged in on COM2 and read in the same run, the
+// printer dialog answered after some seconds, while the clock prints its list at line rate. No
+// reading may lose what the one before it left behind.
+class SeveralReadingsTest : public ReadingTest, public ::testing::WithParamInterface<Readings> {
+ protected:
+  // One reading: the next clock plugged in, "Leer Reloj", the dialog answered, "Cancelar",
+  // "Grabar Archivo".
+  void readNextClock(ReadingScreen& screen, QPushButton* leerReloj, QPushButton* grabar,
+                     const std::string& printout, Answer answer, int reading) {
+    SCOPED_TRACE("reading " + std::to_string(reading));
+    std::optional<quorclock::PtyClock> clock;
+    clock.emplace(2);
+    const std::vector<std::string> printed = testing::printedLines(printout);
+    std::thread player([&] {
+      if (!clock->waitUntilOpened(10s)) return;
+      quorclock::PlayOptions options;
+      quorclock::play(*clock, quorclock::printoutChunks(printed, options), options.perByte);
+    });
+    if (answer == Answer::Cancel) {
+      cancelPrintDialogSlowly(3000);
+    } else {
+      answerPrintDialogSlowly(path(QStringLiteral("impreso%1.pdf").arg(reading)), 3000);
+    }
+    leerReloj->setFocus(Qt::MouseFocusReason);
+    leerReloj->click();
+    player.join();
+    frmKVTmonitor* monitor = captureWindow();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->Label2->text(),
+              QString::fromStdString("Escuchando en COM2: " + clock->slavePath()));
+    // The capture text takes the focus, as the window's first focus gives it: the list empties.
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(monitor->Text11, &in);
+    const CaptureText stored =
+        storedLines(printed, screen.askedList() == ListKind::Archive ? StoringRuleKind::Archive
+                                                                     : StoringRuleKind::Contest);
+    processUntil([&] { return monitor->captureText().lineCount() >= stored.lineCount(); }, 10s);
+    EXPECT_EQ(monitor->captureText().lines(), stored.lines());
+    monitor->Command2->click();
+    EXPECT_EQ(screen.pigeonList()->topLevelItemCount(), 5);
+    ASSERT_TRUE(grabar->isEnabled());
+    grabar->click();
+    clock.reset();  // unplugged
+  }
+
+  // The run's readings, one for each answer; each writes the file anew, below Quor.
+  void readEveryClock(ReadingScreen& screen, QPushButton* leerReloj, QPushButton* grabar,
+                      const std::string& printout, const std::string& written) {
+    int reading = 0;
+    for (const Answer answer : GetParam().answers) {
+      readNextClock(screen, leerReloj, grabar, printout, answer, ++reading);
+      EXPECT_EQ(testing::fileBytes(documents.toStdString() + "/Quor/" + written),
+                expectedToday(std::filesystem::path(written).filename().string()));
+    }
+  }
+};
+
+TEST_P(SeveralReadingsTest, EveryReadingOfTheRunArrivesWhole) {
+  puertoCom = "2";
+  pedirImpresora = "1";
+  if (GetParam().pigeonScreen) {
+    DatosPalo screen;
+    testing::showActive(&screen);
+    readEveryClock(screen, screen.Command6, screen.Command1, "archive", "Palomas/P01234.Txt");
+  } else {
+    DatosConcur screen;
+    testing::showActive(&screen);
+    choose(screen, "12", "345");
+    readEveryClock(screen, screen.Command6, screen.Command1, "basketing", "12/E120034501.Txt");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothReadingScreens, SeveralReadingsTest,
+    ::testing::Values(
+        Readings{"ContestScreenCancelledThreeTimes",
+                 false,
+                 {Answer::Cancel, Answer::Cancel, Answer::Cancel}},
+        Readings{"ContestScreenPrintedTwice", false, {Answer::Printer, Answer::Printer}},
+        Readings{"ContestScreenCancelledPrintedCancelled",
+                 false,
+                 {Answer::Cancel, Answer::Printer, Answer::Cancel}},
+        Readings{"PigeonScreenCancelledThreeTimes",
+                 true,
+                 {Answer::Cancel, Answer::Cancel, Answer::Cancel}},
+        Readings{"PigeonScreenPrintedTwice", true, {Answer::Printer, Answer::Printer}},
+        Readings{"PigeonScreenCancelledPrintedCancelled",
+                 true,
+                 {Answer::Cancel, Answer::Printer, Answer::Cancel}}),
+    [](const ::testing::TestParamInfo<Readings>& info) { return std::string(info.param.name); });
 
 TEST_F(ReadingTest, ASecondLeerRelojDuringACaptureBringsTheSameWindowForward) {
   DatosConcur screen;

@@ -1,18 +1,26 @@
 // Every window of the program, frame included, on the screen; the reading screens clear of the
-// main window's status bar, which carries their prompts.
+// main window's status bar, which carries their prompts, and their pigeon lists whole.
 #include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "app_state.h"
+#include "archive_list_parser.h"
+#include "contest_list_parser.h"
 #include "concurso1.h"
 #include "datos_concur.h"
 #include "datos_palo.h"
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
+#include "listing_rows.h"
 #include "on_screen.h"
+#include "printouts.h"
 #include "shell_fixture.h"
+#include "storing_rules.h"
 
 namespace kvt {
 namespace {
@@ -90,6 +98,41 @@ TEST_F(WindowPlacement, EveryWindowFrameIsInsideTheScreen) {
     EXPECT_FALSE(reading->frameGeometry().intersects(bar)) << reading->windowTitle().toStdString();
   }
   capture->close();
+}
+
+// Every column of a shown list, its title and every value in it, whole within the list's width.
+void expectEveryColumnWhole(const QTreeWidget* list) {
+  const QHeaderView* header = list->header();
+  const auto* view = static_cast<const QAbstractItemView*>(list);
+  for (int column = 0; column < list->columnCount(); ++column) {
+    SCOPED_TRACE(list->headerItem()->text(column).toStdString());
+    EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+    EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column));
+    EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+              list->viewport()->width());
+  }
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+// At their designed size, with the demo printouts' pigeons in them.
+TEST_F(WindowPlacement, TheReadingScreensShowEveryColumnOfTheirListsWhole) {
+  DatosConcur contest;
+  const ContestListing checking = parseContestList(
+      storedLines(testing::printedLines("checking"), StoringRuleKind::Contest), ListKind::Checking);
+  ASSERT_FALSE(checking.rows.empty());
+  for (const ContestRow& row : checking.rows) contest.ListView1->addTopLevelItem(contestItem(row));
+  DatosPalo pigeons;
+  const ArchiveListing archive =
+      parseArchiveList(storedLines(testing::printedLines("archive"), StoringRuleKind::Archive));
+  ASSERT_FALSE(archive.rows.empty());
+  for (const ArchiveRow& row : archive.rows) pigeons.ListView1->addTopLevelItem(archiveItem(row));
+  for (QWidget* screen : std::initializer_list<QWidget*>{&contest, &pigeons}) {
+    SCOPED_TRACE(screen->windowTitle().toStdString());
+    showFramed(screen);
+    expectEveryColumnWhole(screen->findChild<QTreeWidget*>(QStringLiteral("ListView1")));
+  }
+  EXPECT_EQ(contest.size(), QSize(12300, 8300) / 15);
+  EXPECT_EQ(pigeons.size(), QSize(11300, 8300) / 15);
 }
 
 }  // namespace
