@@ -151,8 +151,6 @@ int main(int argc, char** argv) {
     std::cout << "quorclock: COM" << com << " -> " << clock.slavePath() << std::endl;
     for (std::size_t next = 0; !stopRequested;) {
       if (!clock.waitUntilOpened(std::chrono::milliseconds(200))) continue;
-      // The link sets its line up and purges it right after opening; the clock starts after.
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
       // A flush seen without an opening was the port's last close.
       if (!clock.slaveOpen()) continue;
       clock.waitForFlush(std::chrono::milliseconds(0));  // this opening's own flushes

@@ -71,6 +71,9 @@ bool PtyClock::waitUntilOpened(std::chrono::milliseconds timeout) const {
     if (Clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // Its open, purge and line settings follow each other at once, but a loaded machine may let
+  // the link wait between them for some tens of milliseconds.
+  std::this_thread::sleep_for(kLinkSetUpTime);
   return true;
 }
 

@@ -10,6 +10,9 @@
 
 namespace quorclock {
 
+// How long the clock lets the link set its line up after opening it, before it sends.
+inline constexpr std::chrono::milliseconds kLinkSetUpTime{100};
+
 // When bytes sent at line rate went out, as the machine's load left it: the first and the last
 // write, and the longest time between two writes. That is the pause the link saw, however much
 // longer than asked for the sender's sleeps turned out.
@@ -34,7 +37,9 @@ class PtyClock {
 
   // True while some program holds the slave side open.
   bool slaveOpen() const;
-  // Waits until the slave side is opened; false on time-out.
+  // Waits until the slave side is opened and the link has had time to set its line up; false on
+  // time-out. The link purges the line right after opening it, and a byte sent before that purge
+  // would be lost as it would from a real clock that started printing in that instant.
   bool waitUntilOpened(std::chrono::milliseconds timeout) const;
   // Waits until the slave side is closed again; false on time-out.
   bool waitUntilClosed(std::chrono::milliseconds timeout) const;
