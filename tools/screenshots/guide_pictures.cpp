@@ -169,7 +169,7 @@ bool importPicture(frmMain& main, const QString& file) {
   csv.write("Licencia;Nombre;Reloj\r\n"
             "501;ORTEGA PRIETO MANUEL;10877\r\n"
             "502;SERRANO VIDAL JOSE;9921\r\n"
-            "345;GARCIA LOPEZ JUAN;10233\r\n"
+            "345;GARCIA PEREZ JUAN;123456\r\n"
             "503;MOLINA CANO ANDRES;\r\n");
   csv.close();
   frmImportar window(sheet, &main);

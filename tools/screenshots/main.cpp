@@ -38,7 +38,7 @@ bool fillRegisters() {
     const char* code;
     const char* name;
     int basketingIn;
-  } contests[] = {{"12", "SUELTA DE TALAVERA", 1},
+  } contests[] = {{"12", "SUELTA DE MADRID-CHAMARTIN", 1},
                   {"11", "SUELTA DE ARANJUEZ", -6},
                   {"13", "SUELTA DE BAILEN", 8}};
   for (const auto& contest : contests) {
@@ -53,7 +53,7 @@ bool fillRegisters() {
     const char* licence;
     const char* name;
     const char* clock;
-  } members[] = {{"345", "GARCIA LOPEZ JUAN", "10233"},
+  } members[] = {{"345", "GARCIA PEREZ JUAN", "123456"},
                  {"12", "MARTIN SANZ PEDRO", "8812"},
                  {"1020", "RUIZ DIAZ ANTONIO", ""},
                  {"78", "FERNANDEZ GIL LUIS", "10511"}};
