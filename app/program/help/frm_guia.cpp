@@ -69,6 +69,9 @@ frmGuia::frmGuia(const QString& programFolder, QWidget* parent) : QWidget(parent
   const QString folder = guideFolder(programFolder);
   const QString error = folder.isEmpty() ? guideMissingMessage(programFolder)
                                          : loadGuide(*Texto->document(), folder);
+  // The view's cursor stood where the guide went in, so the text left it after the guide's end:
+  // a reader starts at the beginning.
+  Texto->moveCursor(QTextCursor::Start);
   Falta->setText(error);
   Falta->setVisible(!error.isEmpty());
   // Each heading under the last one of a higher level.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -66,6 +67,9 @@ TEST_F(HelpWindowsTest, AyudaOffersTheGuideBesideTheProgramAndTheAboutWindowModa
 TEST_F(HelpWindowsTest, TheGuideWindowListsItsContentsAndGoesToEachHeading) {
   frmGuia guide(kDocs);
   testing::showActive(&guide);
+  // It opens at its beginning, as a reader starts a guide.
+  EXPECT_EQ(guide.Texto->textCursor().position(), 0);
+  EXPECT_EQ(guide.Texto->verticalScrollBar()->value(), 0);
   ASSERT_GT(guide.Indice->topLevelItemCount(), 0);
   QTreeWidgetItem* guideTitle = guide.Indice->topLevelItem(0);
   EXPECT_EQ(guideTitle->text(0), "Guía del usuario de QuorKVT");
