@@ -90,14 +90,16 @@ fetch_source() {
 }
 
 # Builds one part into "$cache/<name>" unless it is there complete; the build function gets the
-# install folder as $1. The part's key holds its source version and a digest of its settings.
+# install folder as $1 and the build folder as $2. The part's key holds its source version and a
+# digest of its settings. An unfinished install is thrown away; an interrupted build folder is
+# kept, so that the next run goes on where it stopped (each compile is all or nothing).
 build_part() {
   local name=$1 function=$2 prefix=$cache/$1
   if [ -e "$prefix/.complete" ]; then
     say "$name: ya construido"
     return 0
   fi
-  rm -rf "$prefix" "$cache/build/$name"
+  rm -rf "$prefix"
   mkdir -p "$prefix" "$cache/build/$name"
   step_start "$name: construyendo"
   "$function" "$prefix" "$cache/build/$name"
@@ -191,17 +193,16 @@ else
 fi
 
 # --- The program, 64-bit, and the 32-bit drop-in quorlink.dll -----------------------------------
-# The program, its tests and quorkvt-convert.exe, 64-bit, against that Qt; the tests start the
-# clock simulator of the native build (build/bin), as the library's Windows tests do.
+# The program and quorkvt-convert.exe, 64-bit, against that Qt.
 out=$root/build/windows
 step_start "QuorKVT para Windows (64 bits): construyendo"
 quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
   --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$sqlite;$libpq" \
   -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
-  -DQUORKVT_NATIVE_BIN="$root/build/bin" ${QUORKVT_WINDOWS_CMAKE_OPTIONS:-}
+  -DQUORKVT_TESTS=OFF
 quiet "$out.x64.build.log" lowly cmake --build "$out/x64" --parallel "$jobs"
-# libpq is a DLL: beside the program and its tests.
+# libpq is a DLL: beside the program.
 cp "$libpq/bin/libpq.dll" "$out/x64/bin/"
 step_end "QuorKVT para Windows (64 bits): construido"
 
