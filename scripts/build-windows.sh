@@ -138,19 +138,21 @@ build_part "$qt_prefix_name" build_qt
 qt=$cache/$qt_prefix_name
 
 # --- SQLite: the amalgamation, made with tclsh from Debian's source, as a static library --------
+# Column metadata, as Debian's own SQLite has it: Qt's driver names a result's tables with it.
+sqlite_flags=(-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_ENABLE_COLUMN_METADATA)
 sqlite_source=$(fetch_source sqlite3)
 build_sqlite() {
   (cd "$2" && quiet "$2.configure.log" "$sqlite_source/configure" --disable-tcl \
      && quiet "$2.amalgamation.log" make sqlite3.c)
   mkdir -p "$1/include" "$1/lib"
-  cp "$2/sqlite3.h" "$sqlite_source/src/sqlite3ext.h" "$1/include/" 2>/dev/null \
-    || cp "$2/sqlite3.h" "$1/include/"
-  quiet "$2.compile.log" lowly $triplet-gcc-posix -O2 -DSQLITE_THREADSAFE=1 \
-    -DSQLITE_OMIT_LOAD_EXTENSION -c "$2/sqlite3.c" -o "$2/sqlite3.o"
+  cp "$2/sqlite3.h" "$sqlite_source/src/sqlite3ext.h" "$1/include/"
+  quiet "$2.compile.log" lowly $triplet-gcc-posix "${sqlite_flags[@]}" -c "$2/sqlite3.c" \
+    -o "$2/sqlite3.o"
   $triplet-ar rcs "$1/lib/libsqlite3.a" "$2/sqlite3.o"
 }
-build_part "$(basename "$(dirname "$sqlite_source")")-$triplet" build_sqlite
-sqlite=$cache/$(basename "$(dirname "$sqlite_source")")-$triplet
+sqlite_name=$(basename "$(dirname "$sqlite_source")")-$triplet-$(settings_digest "${sqlite_flags[@]}")
+build_part "$sqlite_name" build_sqlite
+sqlite=$cache/$sqlite_name
 
 # --- libpq: PostgreSQL's client library, as a DLL beside the program ----------------------------
 postgresql_source=$(fetch_source postgresql-15)
@@ -166,6 +168,12 @@ build_libpq() {
 }
 build_part "$(basename "$(dirname "$postgresql_source")")-$triplet" build_libpq
 libpq=$cache/$(basename "$(dirname "$postgresql_source")")-$triplet
+# Debian's source puts the server headers in include/<major>/server, where CMake's FindPostgreSQL
+# does not look for the one it checks (catalog/pg_type.h).
+pg_type=$(find "$libpq/include" -path '*/server/catalog/pg_type.h' | head -n 1)
+# The libraries found afresh at every configure: a rebuilt one has a new folder.
+find_libraries=(-USQLite3_* -UPostgreSQL_* -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$sqlite;$libpq"
+                -DPostgreSQL_TYPE_INCLUDE_DIR="${pg_type%/catalog/pg_type.h}")
 
 # --- Qt's SQL drivers: SQLite and PostgreSQL, built against that Qt and installed into it -------
 # Installed into Qt's own folder, where Qt's Sql package finds its plugins; a stamp names the
@@ -181,7 +189,7 @@ else
   quiet "$drivers_build.configure.log" lowly cmake -S "$qt_source/src/plugins/sqldrivers" \
     -B "$drivers_build" -G Ninja --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
-    -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$sqlite;$libpq" \
+    "${find_libraries[@]}" \
     -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON -DFEATURE_sql_psql=ON \
     -DFEATURE_sql_odbc=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \
     -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF
@@ -198,7 +206,7 @@ out=$root/build/windows
 step_start "QuorKVT para Windows (64 bits): construyendo"
 quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
   --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$sqlite;$libpq" \
+  "${find_libraries[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
   -DQUORKVT_TESTS=OFF
 quiet "$out.x64.build.log" lowly cmake --build "$out/x64" --parallel "$jobs"
