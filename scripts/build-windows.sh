@@ -208,6 +208,7 @@ quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
   --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   "${find_libraries[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
+  -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DCMAKE_SHARED_LINKER_FLAGS_RELEASE=-s \
   -DQUORKVT_TESTS=OFF
 quiet "$out.x64.build.log" lowly cmake --build "$out/x64" --parallel "$jobs"
 # libpq is a DLL: beside the program.
