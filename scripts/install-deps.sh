@@ -17,7 +17,9 @@ packages=(
   mdbtools-dev                                       # Access databases brought in (libmdb)
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix  # quorlink.dll, 32- and 64-bit
   googletest                                         # its sources, built for those tests
-  wine wine32:i386                                   # running the Windows builds' tests
+  wine wine32:i386 wine64                            # running the Windows builds' tests
+  nsis tcl                                           # the setup program; SQLite's amalgamation
+  xvfb openbox xdotool imagemagick                   # driving the Windows program under Wine
   dpkg-dev file lintian                              # the Debian packages (cpack) and their check
   desktop-file-utils appstream                       # checking the menu entry and AppStream data
   "$@"
