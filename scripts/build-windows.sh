@@ -172,6 +172,10 @@ libpq=$cache/$(basename "$(dirname "$postgresql_source")")-$triplet
 # does not look for the one it checks (catalog/pg_type.h).
 pg_type=$(find "$libpq/include" -path '*/server/catalog/pg_type.h' | head -n 1)
 # The libraries found afresh at every configure: a rebuilt one has a new folder.
+# Qt's toolchain file, chained to this tree's MinGW one: by itself it would chain to the toolchain
+# file of the tree that built the cached Qt, which may since have moved or gone.
+qt_toolchain=(--toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+              -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain")
 find_libraries=(-USQLite3_* -UPostgreSQL_* -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$sqlite;$libpq"
                 -DPostgreSQL_TYPE_INCLUDE_DIR="${pg_type%/catalog/pg_type.h}")
 
@@ -187,7 +191,7 @@ else
   rm -rf "$drivers_build"
   step_start "controladores SQL de Qt: construyendo"
   quiet "$drivers_build.configure.log" lowly cmake -S "$qt_source/src/plugins/sqldrivers" \
-    -B "$drivers_build" -G Ninja --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -B "$drivers_build" -G Ninja "${qt_toolchain[@]}" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
     "${find_libraries[@]}" \
     -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON -DFEATURE_sql_psql=ON \
@@ -205,7 +209,7 @@ fi
 out=$root/build/windows
 step_start "QuorKVT para Windows (64 bits): construyendo"
 quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
-  --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  "${qt_toolchain[@]}" \
   "${find_libraries[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
   -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DCMAKE_SHARED_LINKER_FLAGS_RELEASE=-s \
