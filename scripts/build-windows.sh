@@ -205,15 +205,29 @@ else
 fi
 
 # --- The program, 64-bit, and the 32-bit drop-in quorlink.dll -----------------------------------
-# The program and quorkvt-convert.exe, 64-bit, against that Qt.
 out=$root/build/windows
+# The user guide's PDF, printed by the native program (Debian's Qt): the Windows program runs here
+# only under Wine, where its offscreen platform has no fonts. QUORKVT_GUIDE_PDF names one that a
+# native build of this tree has printed already (scripts/test.sh does).
+guide_pdf=${QUORKVT_GUIDE_PDF:-}
+if [ -z "$guide_pdf" ]; then
+  step_start "guía del usuario en PDF: imprimiendo"
+  quiet "$out.native.configure.log" cmake -S . -B "$out/native" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DQUORKVT_TESTS=OFF -DQUORKVT_BENCHMARKS=OFF
+  quiet "$out.native.build.log" lowly cmake --build "$out/native" --parallel "$jobs" \
+    --target kvt_user_guide
+  guide_pdf=$out/native/bin/guia/QuorKVT-guia.pdf
+  step_end "guía del usuario en PDF: impresa"
+fi
+
+# The program and quorkvt-convert.exe, 64-bit, against that Qt.
 step_start "QuorKVT para Windows (64 bits): construyendo"
 quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
   "${qt_toolchain[@]}" \
   "${find_libraries[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
   -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DCMAKE_SHARED_LINKER_FLAGS_RELEASE=-s \
-  -DQUORKVT_TESTS=OFF
+  -DQUORKVT_GUIDE_PDF="$guide_pdf" -DQUORKVT_TESTS=OFF
 quiet "$out.x64.build.log" lowly cmake --build "$out/x64" --parallel "$jobs"
 # libpq is a DLL: beside the program.
 cp "$libpq/bin/libpq.dll" "$out/x64/bin/"

@@ -20,7 +20,7 @@ bool isPlainName(std::string_view name) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') return false;
   }
-  return true;
+  return !systemMisreadsName(name);
 }
 
 std::string unusableNameMessage(const std::string& name) {

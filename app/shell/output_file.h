@@ -43,8 +43,13 @@ std::filesystem::path savedCaptureRoot(const std::filesystem::path& configured);
 bool folderNamesIgnoreCase();
 
 // A name that can stand as one folder or file name below the documents root: no path separator,
-// no drive colon, no "..", no control character.
+// no drive colon, no "..", no control character, nothing the system takes for another name.
 bool isPlainName(std::string_view name);
+
+// Whether the system would take a name for something other than the folder or file it spells:
+// on Windows a device (CON, NUL, COM1...) with or without an extension, a name it trims (a
+// trailing dot or blank) or one with a character it refuses; never elsewhere.
+bool systemMisreadsName(std::string_view name);
 
 // root/Quor/<subfolder>, or root/Quor when subfolder is empty: the folder of a list file or a
 // saved capture. Subfolder is the club's Windows-1252 text (a contest code).

@@ -35,6 +35,10 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+bool systemMisreadsName(std::string_view) {
+  return false;
+}
+
 std::filesystem::path defaultDocumentsRoot() {
   const char* home = std::getenv("HOME");
   return home != nullptr && *home != '\0' ? std::filesystem::path(home)
