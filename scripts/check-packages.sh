@@ -95,20 +95,32 @@ echo "The installed quorkvt-convert converts the demo printouts:" \
 clock=$!
 await grep -q "^quorclock: COM5 -> " "$scratch/clock.log" || fail "quorclock did not publish COM5"
 
-flags=$(PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_LIBDIR=$libdir/pkgconfig \
-        pkg-config --cflags --libs quorlink)
-# shellcheck disable=SC2086  # the flags are words
-cc -Wall -Wextra -Werror -o "$scratch/host_pkg_config" packaging/host/quorlink_host.c $flags
-loaded=$(LD_LIBRARY_PATH=$libdir "$scratch/host_pkg_config" 5)
-[ "$loaded" = "$library" ] || fail "the pkg-config host ran with $loaded"
+# Built with pkg-config from where the tree lies, with no system root given: the .pc file names
+# its folders from its own place. Once from the unpacked packages, once from an install under a
+# prefix that the build was not configured with.
+pkg_config_host() {  # pkg-config folder, library folder, the library the host must load
+  local flags loaded
+  flags=$(PKG_CONFIG_LIBDIR=$1 pkg-config --cflags --libs quorlink)
+  # shellcheck disable=SC2086  # the flags are words
+  cc -Wall -Wextra -Werror -o "$scratch/host_pkg_config" packaging/host/quorlink_host.c $flags
+  loaded=$(LD_LIBRARY_PATH=$2 "$scratch/host_pkg_config" 5)
+  [ "$(realpath "$loaded")" = "$(realpath "$3")" ] || fail "the pkg-config host ran with $loaded"
+}
+pkg_config_host "$libdir/pkgconfig" "$libdir" "$library"
+moved=$scratch/moved
+cmake --install $build --prefix "$moved" --component dev >/dev/null
+cmake --install $build --prefix "$moved" --component program >/dev/null
+moved_libdir=$moved/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+pkg_config_host "$moved_libdir/pkgconfig" "$moved_libdir" \
+                "$moved_libdir/libquorlink.so.${version%%.*}"
 
 cmake -S packaging/host -B "$scratch/host" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" \
       -DCMAKE_C_FLAGS="-Wall -Wextra -Werror" >/dev/null
 cmake --build "$scratch/host" >/dev/null
 loaded=$("$scratch/host/quorlink_host" 5)
 [ "$(realpath "$loaded")" = "$(realpath "$library")" ] || fail "the CMake host ran with $loaded"
-echo "Hosts built with pkg-config and with find_package(quorlink) read the clock on COM5" \
-     "through $library"
+echo "Hosts built with pkg-config (also under a moved prefix) and with find_package(quorlink)" \
+     "read the clock on COM5 through $library"
 
 # The menu entry, the AppStream data and the packages.
 desktop-file-validate "$root/usr/share/applications/org.quorkvt.QuorKVT.desktop"
