@@ -206,6 +206,7 @@ fi
 
 # --- The program, 64-bit, and the 32-bit drop-in quorlink.dll -----------------------------------
 out=$root/build/windows
+mkdir -p "$out"
 # The user guide's PDF, printed by the native program (Debian's Qt): the Windows program runs here
 # only under Wine, where its offscreen platform has no fonts. QUORKVT_GUIDE_PDF names one that a
 # native build of this tree has printed already (scripts/test.sh does).
