@@ -18,8 +18,13 @@ rm -f "$state.ready" "$state.stop" "$state.status" "$state.log"
 clock=$!
 while kill -0 "$clock" 2>/dev/null && [ ! -e "$entry" ]; do sleep 0.01; done
 touch "$state.ready"
-while kill -0 "$clock" 2>/dev/null && [ ! -e "$state.stop" ]; do sleep 0.05; done
-[ -e "$state.stop" ] && kill -TERM "$clock" 2>/dev/null
+# A host that ended without asking (a crash) stops the clock too: left running, it would keep
+# the host's output open and its test waiting for it.
+host=$PPID
+while kill -0 "$clock" 2>/dev/null && [ ! -e "$state.stop" ] && kill -0 "$host" 2>/dev/null; do
+  sleep 0.05
+done
+kill -TERM "$clock" 2>/dev/null
 wait "$clock"
 status=$?
 cat "$state.log"
