@@ -70,7 +70,7 @@ TEST_F(RegisterExportTest, MembersAreWrittenInTheRegistersOrderAsASpanishSpreads
                               "LLER\r\n\xD1"
                               "AND\xDA\";Z-9\r\n"));
   EXPECT_EQ(messages.back().text.left(42),
-            "Se han exportado 3 socios al archivo " + path("s").left(5));
+            "Se han exportado 3 socios al archivo " + QDir::toNativeSeparators(path("s")).left(5));
 }
 
 TEST_F(RegisterExportTest, ContestsAreWrittenInCodeOrderWithTheirDatesAsDayMonthYear) {
