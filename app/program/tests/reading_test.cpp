@@ -33,6 +33,7 @@
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
 #include "link_binding.h"
+#include "output_file.h"
 #include "port_clock.h"
 #include "printouts.h"
 #include "shell_fixture.h"
@@ -324,8 +325,8 @@ TEST_F(ReadingTest, SavedCaptureRoundTrip) {
   ASSERT_NE(monitor, nullptr);
   const std::string saved = monitor->captureText().joined();
   monitor->GrabaImpreso();
-  // Beside the club's other files, and the message says where.
-  const QString file = documents + "/Quor/12/IC345";
+  // Where saved captures go (beside the club's other files off Windows), and the message says so.
+  const QString file = pathText(savedCaptureRoot(toPath(documents)) / "Quor" / "12" / "IC345");
   EXPECT_EQ(messages.back().text, "Archivo creado\n" + QDir::toNativeSeparators(file));
   EXPECT_EQ(testing::fileBytes(file.toStdString()), saved + "\r\n");
   monitor->close();
@@ -366,7 +367,7 @@ TEST_F(AccentedFolderTest, TheContestFileAndTheSavedCaptureGoIntoTheFolderAsType
   ASSERT_NE(monitor, nullptr);
   const std::string captured = monitor->captureText().joined();
   monitor->GrabaImpreso();  // "Crear Impreso"
-  const QString saved = accented + "/Quor/12/IC345";
+  const QString saved = pathText(savedCaptureRoot(toPath(accented)) / "Quor" / "12" / "IC345");
   EXPECT_EQ(messages.back().text, "Archivo creado\n" + QDir::toNativeSeparators(saved));
   EXPECT_EQ(testing::fileBytes(toPath(saved)), captured + "\r\n");
   monitor->Command2->click();
