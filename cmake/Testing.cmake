@@ -21,22 +21,35 @@ else()
 endif()
 
 # kvt_add_test(name SOURCES ... LIBS ... [LABELS ...] [FIXTURES ...] [SERIAL filter] [OWN_MAIN]
-# [SERVER]): one GoogleTest program, its cases registered with ctest. FIXTURES: the ctest fixtures
-# its cases need set up first. SERIAL: the cases (a GoogleTest filter) that judge times on a
-# clock's line; ctest runs each of them alone, so that the suite's own cases add no load under
-# them. OWN_MAIN: the sources bring their own main. SERVER: the cases need the tests' database
-# server (app/shell/tests). Under Wine the program is one test: a Wine start per case would cost
-# more than the cases.
+# [SERVER] [NOT_UNDER_WINE filter] [COM_PORTS]): one GoogleTest program, its cases registered with
+# ctest. FIXTURES: the ctest fixtures its cases need set up first. SERIAL: the cases (a GoogleTest
+# filter) that judge times on a clock's line; ctest runs each of them alone, so that the suite's
+# own cases add no load under them. OWN_MAIN: the sources bring their own main. SERVER: the cases
+# need the tests' database server (app/shell/tests). Under Wine the program is one test: a Wine
+# start per case would cost more than the cases; NOT_UNDER_WINE names the cases (a GoogleTest
+# filter) that cannot run there, and COM_PORTS says that the program plugs clocks in on the COM
+# ports, which all programs in the build's Wine prefix share, so that no two such run at once.
 function(kvt_add_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN;SERVER" "SERIAL" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;SERVER;COM_PORTS" "SERIAL;NOT_UNDER_WINE"
+                        "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  if("program" IN_LIST ARG_LABELS)
+    kvt_link_static_qt_plugins(${name})
+  endif()
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name})
+    set(filter "")
+    if(ARG_NOT_UNDER_WINE)
+      set(filter --gtest_filter=-${ARG_NOT_UNDER_WINE})
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${filter})
     set_tests_properties(${name} PROPERTIES LABELS wine FIXTURES_REQUIRED wine TIMEOUT 300)
+    if(ARG_COM_PORTS)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_com_ports)
+    endif()
     return()
   endif()
   set(environment "${KVT_TEST_ENVIRONMENT}")
@@ -62,6 +75,11 @@ function(kvt_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${others}"
     PROPERTIES TIMEOUT 120 LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${fixtures})
 endfunction()
+
+# The cases on the tests' database server (kvt_add_test SERVER), left out under Wine: the server
+# is a Linux one that scripts/test-server.sh starts, reached through a Unix socket only, which
+# the Windows client library under Wine cannot reach.
+set(KVT_SERVER_CASES "*/Servidor:RegisterServerTest.*")
 
 # kvt_add_unprivileged_test(name target filter): the cases of a GoogleTest program that filter
 # picks, once more as the user nobody when ctest runs as root, for the cases in which a file's

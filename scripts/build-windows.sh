@@ -221,14 +221,22 @@ if [ -z "$guide_pdf" ]; then
   step_end "guía del usuario en PDF: impresa"
 fi
 
-# The program and quorkvt-convert.exe, 64-bit, against that Qt.
+# The program and quorkvt-convert.exe, 64-bit, against that Qt. With QUORKVT_NATIVE_BIN, the bin
+# folder of a native build (with quorclock, the clock the tests plug in), the tests are built in
+# the same folder, on the program's own objects, to run under Wine:
+#     ctest --test-dir build/windows/x64 -L wine
+# The setup program takes its files by name, never a test.
+tests=(-DQUORKVT_TESTS=OFF)
+if [ -n "${QUORKVT_NATIVE_BIN:-}" ]; then
+  tests=(-DQUORKVT_TESTS=ON -DQUORKVT_NATIVE_BIN="$QUORKVT_NATIVE_BIN")
+fi
 step_start "QuorKVT para Windows (64 bits): construyendo"
 quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
   "${qt_toolchain[@]}" \
   "${find_libraries[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
   -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DCMAKE_SHARED_LINKER_FLAGS_RELEASE=-s \
-  -DQUORKVT_GUIDE_PDF="$guide_pdf" -DQUORKVT_TESTS=OFF
+  -DQUORKVT_GUIDE_PDF="$guide_pdf" "${tests[@]}"
 quiet "$out.x64.build.log" lowly cmake --build "$out/x64" --parallel "$jobs"
 # libpq is a DLL: beside the program.
 cp "$libpq/bin/libpq.dll" "$out/x64/bin/"

@@ -37,9 +37,16 @@ constexpr const char* kUsage =
     "BYTES of every answer, --heard appends every byte the link writes to FILE.\n";
 
 std::atomic<bool> stopRequested{false};
+std::atomic<bool> playing{false};
 
-void requestStop(int) {
+// Between printouts the clock ends where it stands; a printout on its way is cut off at once,
+// as pulling a clock's cable does, instead of being played to its end.
+void requestStop(int signalNumber) {
   stopRequested = true;
+  if (playing) {
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+  }
 }
 
 int answerCommands(unsigned com, const std::string& dataFile,
@@ -155,7 +162,9 @@ int main(int argc, char** argv) {
       if (!clock.slaveOpen()) continue;
       clock.waitForFlush(std::chrono::milliseconds(0));  // this opening's own flushes
       std::cout << "quorclock: port opened, printing " << printouts[next] << std::endl;
+      playing = true;
       quorclock::play(clock, chunks[next], options.perByte);
+      playing = false;
       std::cout << "quorclock: printout sent" << std::endl;
       next = (next + 1) % chunks.size();
       if (once) {

@@ -58,19 +58,27 @@ class RegisterExportTest : public testing::ExchangeTest {
 };
 
 TEST_F(RegisterExportTest, MembersAreWrittenInTheRegistersOrderAsASpanishSpreadsheetReadsThem) {
-  const QByteArray bytes = exported("Socios", "Punto y coma (;)", "Windows-1252", path("socios.csv"));
+  const QByteArray bytes =
+      exported("Socios", "Punto y coma (;)", "Windows-1252", path("socios.csv"));
   // The configuration lists members by licence: 9, 10, 100.
   EXPECT_EQ(bytes, QByteArray("slicencia;snombre;slicenreloj\r\n"
-                              "9;O'NEILL, PE\xD1" "A;\r\n"
-                              "10;\"GARC\xCD" "A; \"\"EL RUBIO\"\"\";A1\r\n"
-                              "100;\"M\xDC" "LLER\r\n\xD1" "AND\xDA\";Z-9\r\n"));
-  EXPECT_EQ(messages.back().text.left(42), "Se han exportado 3 socios al archivo " + path("s").left(5));
+                              "9;O'NEILL, PE\xD1"
+                              "A;\r\n"
+                              "10;\"GARC\xCD"
+                              "A; \"\"EL RUBIO\"\"\";A1\r\n"
+                              "100;\"M\xDC"
+                              "LLER\r\n\xD1"
+                              "AND\xDA\";Z-9\r\n"));
+  EXPECT_EQ(messages.back().text.left(42),
+            "Se han exportado 3 socios al archivo " + QDir::toNativeSeparators(path("s")).left(5));
 }
 
 TEST_F(RegisterExportTest, ContestsAreWrittenInCodeOrderWithTheirDatesAsDayMonthYear) {
   // The configuration lists contests by code, as text.
-  const QByteArray bytes = exported("Concursos", "Coma (,)", "UTF-8 con BOM", path("concursos.csv"));
-  EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF" "cocodigo,conombre,cofecha,coenceste\r\n"
+  const QByteArray bytes =
+      exported("Concursos", "Coma (,)", "UTF-8 con BOM", path("concursos.csv"));
+  EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF"
+                              "cocodigo,conombre,cofecha,coenceste\r\n"
                               "12,VALENCIA,14/05/2009,12/05/2009\r\n"
                               "7,SIN FECHAS,,\r\n"
                               "ab,CÓRDOBA D'ORO,01/06/2009,\r\n"));
@@ -78,7 +86,8 @@ TEST_F(RegisterExportTest, ContestsAreWrittenInCodeOrderWithTheirDatesAsDayMonth
 
 TEST_F(RegisterExportTest, ARegisterWindows1252CannotHoldIsNotWrittenInIt) {
   // Brought in from a UTF-8 file, say: a Polish name has a letter Windows-1252 lacks.
-  ASSERT_TRUE(MemberRegister().add(MemberEntry{"55", QString::fromUtf8("\xC5\x81UKASZ"), ""}).done());
+  ASSERT_TRUE(
+      MemberRegister().add(MemberEntry{"55", QString::fromUtf8("\xC5\x81UKASZ"), ""}).done());
   const QString file = path("socios.csv");
   frmExportar window;
   choose(window.Combo1, "Socios");
@@ -91,8 +100,8 @@ TEST_F(RegisterExportTest, ARegisterWindows1252CannotHoldIsNotWrittenInIt) {
             QString::fromUtf8("No se ha exportado nada: «\xC5\x81UKASZ» (55) tiene caracteres que "
                               "Windows-1252 no puede guardar. Exporte en «UTF-8 con BOM»."));
   // In UTF-8 it goes out whole.
-  EXPECT_TRUE(exported("Socios", "Punto y coma (;)", "UTF-8 con BOM", file)
-                  .contains("55;\xC5\x81UKASZ;"));
+  EXPECT_TRUE(
+      exported("Socios", "Punto y coma (;)", "UTF-8 con BOM", file).contains("55;\xC5\x81UKASZ;"));
 }
 
 // A documents folder named with accents, as a club in Spain names it: the window proposes the file
@@ -112,7 +121,8 @@ TEST_F(RegisterExportTest, ADocumentsFolderWithAccentsTakesTheExportAsTyped) {
   window.Command1->click();
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_TRUE(QFile::exists(file));
-  EXPECT_EQ(messages.back().text, "Se han exportado 3 socios al archivo " + file + ".");
+  EXPECT_EQ(messages.back().text,
+            "Se han exportado 3 socios al archivo " + QDir::toNativeSeparators(file) + ".");
 
   ASSERT_TRUE(MemberRegister().removeAll().done());
   imported(file);
@@ -155,17 +165,16 @@ TEST_F(RegisterExportTest, AnExportImportedAgainGivesTheSameRegister) {
 
 // Names imported as formulas go out as text, which no spreadsheet runs, and come back as they were.
 TEST_F(RegisterExportTest, FormulasGoOutAsTextAndAnExportImportedAgainIsTheSameRegister) {
-  for (const MemberEntry& member :
-       {MemberEntry{"20", "=HYPERLINK(\"http://x\";\"y\")", ""},
-        MemberEntry{"21", "@SUM(1+1)*CMD|'/C CALC'!A0", "-1"}, MemberEntry{"22", "+1+1", ""},
-        MemberEntry{"23", "'=1", "'@"}})
+  for (const MemberEntry& member : {MemberEntry{"20", "=HYPERLINK(\"http://x\";\"y\")", ""},
+                                    MemberEntry{"21", "@SUM(1+1)*CMD|'/C CALC'!A0", "-1"},
+                                    MemberEntry{"22", "+1+1", ""}, MemberEntry{"23", "'=1", "'@"}})
     ASSERT_TRUE(MemberRegister().add(member).done());
   const std::vector<StoredMember> members = this->members();
   const QString file = path("socios.csv");
   const QByteArray bytes = exported("Socios", "Punto y coma (;)", "Windows-1252", file);
-  for (const char* line : {"\r\n20;\"'=HYPERLINK(\"\"HTTP://X\"\";\"\"Y\"\")\";\r\n",
-                           "\r\n21;'@SUM(1+1)*CMD|'/C CALC'!A0;'-1\r\n", "\r\n22;'+1+1;\r\n",
-                           "\r\n23;''=1;''@\r\n"})
+  for (const char* line :
+       {"\r\n20;\"'=HYPERLINK(\"\"HTTP://X\"\";\"\"Y\"\")\";\r\n",
+        "\r\n21;'@SUM(1+1)*CMD|'/C CALC'!A0;'-1\r\n", "\r\n22;'+1+1;\r\n", "\r\n23;''=1;''@\r\n"})
     EXPECT_TRUE(bytes.contains(line)) << line << "\n" << bytes.toStdString();
   ASSERT_TRUE(MemberRegister().removeAll().done());
   imported(file);

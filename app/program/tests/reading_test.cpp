@@ -1,5 +1,5 @@
-// From a clock to a file: the reading screens with the real link library over a pseudo-terminal
-// that plays the demo printouts, the capture window in between.
+// From a clock to a file: the reading screens with the real link library and a clock on a COM
+// port that prints the demo printouts, the capture window in between.
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -10,14 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -34,10 +33,9 @@
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
 #include "link_binding.h"
-#include "port_names.h"
-#include "printout_player.h"
+#include "output_file.h"
+#include "port_clock.h"
 #include "printouts.h"
-#include "pty_clock.h"
 #include "shell_fixture.h"
 #include "storing_rules.h"
 #include "widget_steps.h"
@@ -122,6 +120,7 @@ class ReadingTest : public testing::ShellTest {
     ASSERT_TRUE(rsSocios.update());
     puertoCom = "1";
     pedirImpresora = "0";
+    clock.emplace(1);  // plugged in, printing nothing
   }
 
   void TearDown() override {
@@ -150,20 +149,13 @@ class ReadingTest : public testing::ShellTest {
   // "Leer Reloj", the clock prints the demo printout, the lines arrive, and "Cancelar".
   frmKVTmonitor* readClock(QPushButton* leerReloj, const std::string& printout,
                            bool cancel = true) {
+    clock.emplace(1, testing::ClockPrintout{testing::printedLines(printout), 100us});
     leerReloj->setFocus(Qt::MouseFocusReason);  // as the click of a person does
     leerReloj->click();
     frmKVTmonitor* monitor = captureWindow();
     EXPECT_NE(monitor, nullptr);
     if (monitor == nullptr) return nullptr;
-    EXPECT_TRUE(clock.waitUntilOpened(2s));
-    quorclock::PlayOptions options;
-    options.perByte = 100us;
-    std::atomic<bool> played{false};
-    std::thread player([&] {
-      quorclock::play(clock, quorclock::printoutChunks(testing::printedLines(printout), options),
-                      options.perByte);
-      played = true;
-    });
+    EXPECT_TRUE(clock->waitUntilOpened(2s));
     // The printout is in when the clock has sent it all and no line came for a while after that:
     // a loaded machine can leave the last lines on their way well after the clock's last byte.
     QElapsedTimer quiet;
@@ -171,18 +163,17 @@ class ReadingTest : public testing::ShellTest {
     QObject::connect(monitor->Text10, &QLineEdit::textChanged, monitor, [&] { quiet.restart(); });
     bool sawPlayed = false;
     EXPECT_TRUE(processUntil([&] {
-      if (played && !sawPlayed) {
+      if (clock->printed() && !sawPlayed) {
         sawPlayed = true;
         quiet.restart();
       }
       return sawPlayed && quiet.elapsed() > 1000;
     }));
-    player.join();
     if (cancel) monitor->Command2->click();
     return monitor;
   }
 
-  quorclock::PtyClock clock{1};
+  std::optional<testing::PortClock> clock;
   QString documents;
 };
 
@@ -198,8 +189,7 @@ TEST_F(ReadingTest, BasketingListFromTheClockToTheContestFile) {
   frmKVTmonitor* monitor = readClock(screen.Command6, "basketing", false);
   ASSERT_NE(monitor, nullptr);
   EXPECT_FALSE(monitor->Frame1->isVisible());
-  EXPECT_EQ(monitor->Label2->text(),
-            QString::fromStdString("Escuchando en COM1: " + clock.slavePath()));
+  EXPECT_EQ(monitor->Label2->text(), QString::fromStdString("Escuchando en " + clock->portText()));
   const QString last = QString::fromStdString(testing::printedLines("basketing").back());
   EXPECT_TRUE(monitor->Text9->text() == last || monitor->Text8->text() == last);
   // The head of the list and its pigeon lines; not the end marker, nor what follows it.
@@ -216,8 +206,9 @@ TEST_F(ReadingTest, BasketingListFromTheClockToTheContestFile) {
             expectedToday("E120034501.Txt"));
   EXPECT_EQ(screen.Label4->text(), "5 Palomas Grabadas");
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.back().text, "El Archivo : E120034501.Txt ha sido creado\n" +
-                                      documents + "/Quor/12/E120034501.Txt");
+  EXPECT_EQ(messages.back().text,
+            "El Archivo : E120034501.Txt ha sido creado\n" +
+                QDir::toNativeSeparators(documents + "/Quor/12/E120034501.Txt"));
   EXPECT_FALSE(screen.Command1->isEnabled());
 }
 
@@ -246,7 +237,8 @@ TEST_F(ReadingTest, ArchiveListFromTheClockToThePigeonFile) {
   EXPECT_EQ(testing::fileBytes(documents.toStdString() + "/Quor/Palomas/P01234.Txt"),
             expectedToday("P01234.Txt"));
   EXPECT_EQ(messages.back().text,
-            "El Archivo :P01234.Txt ha sido creado\n" + documents + "/Quor/Palomas/P01234.Txt");
+            "El Archivo :P01234.Txt ha sido creado\n" +
+                QDir::toNativeSeparators(documents + "/Quor/Palomas/P01234.Txt"));
 }
 
 TEST_F(ReadingTest, TheWrongListIsToldAndFillsNothing) {
@@ -261,7 +253,7 @@ TEST_F(ReadingTest, TheWrongListIsToldAndFillsNothing) {
 }
 
 TEST_F(ReadingTest, WithoutThePortTheCaptureWindowOpensAllTheSame) {
-  std::filesystem::create_symlink("/nonexistent/tty", quorlink::portsFolder() + "/COM9");
+  const std::string unplugged = testing::unpluggedPort(9);
   puertoCom = "9";
   DatosConcur screen;
   screen.show();
@@ -271,7 +263,8 @@ TEST_F(ReadingTest, WithoutThePortTheCaptureWindowOpensAllTheSame) {
   EXPECT_EQ(messages[0].kind, MessageKind::Plain);
   EXPECT_EQ(messages[0].text, "com port not open");
   ASSERT_NE(captureWindow(), nullptr);
-  EXPECT_EQ(captureWindow()->Label2->text(), "Sin conexión con COM9: /nonexistent/tty");
+  EXPECT_EQ(captureWindow()->Label2->text(),
+            QString::fromStdString("Sin conexión con " + unplugged));
 }
 
 TEST_F(ReadingTest, AnUnwritableDocumentsFolderIsToldWithoutConfirmation) {
@@ -332,9 +325,9 @@ TEST_F(ReadingTest, SavedCaptureRoundTrip) {
   ASSERT_NE(monitor, nullptr);
   const std::string saved = monitor->captureText().joined();
   monitor->GrabaImpreso();
-  // Beside the club's other files, and the message says where.
-  const QString file = documents + "/Quor/12/IC345";
-  EXPECT_EQ(messages.back().text, "Archivo creado\n" + file);
+  // Where saved captures go (beside the club's other files off Windows), and the message says so.
+  const QString file = pathText(savedCaptureRoot(toPath(documents)) / "Quor" / "12" / "IC345");
+  EXPECT_EQ(messages.back().text, "Archivo creado\n" + QDir::toNativeSeparators(file));
   EXPECT_EQ(testing::fileBytes(file.toStdString()), saved + "\r\n");
   monitor->close();
 
@@ -354,8 +347,8 @@ class AccentedFolderTest : public ReadingTest {
     ReadingTest::SetUp();
     accented = path(QStringLiteral("Colombófilo Peña"));
     QDir().mkpath(accented);
-    mangled = toPath(path(QStringLiteral("x"))).parent_path() /
-              *windows1252FromUtf8("Colombófilo Peña");
+    mangled =
+        toPath(path(QStringLiteral("x"))).parent_path() / *windows1252FromUtf8("Colombófilo Peña");
     std::filesystem::create_directory(mangled);
     rsConfig.edit();
     rsConfig.setValue("confmsdos", accented);
@@ -374,15 +367,16 @@ TEST_F(AccentedFolderTest, TheContestFileAndTheSavedCaptureGoIntoTheFolderAsType
   ASSERT_NE(monitor, nullptr);
   const std::string captured = monitor->captureText().joined();
   monitor->GrabaImpreso();  // "Crear Impreso"
-  const QString saved = accented + "/Quor/12/IC345";
-  EXPECT_EQ(messages.back().text, "Archivo creado\n" + saved);
+  const QString saved = pathText(savedCaptureRoot(toPath(accented)) / "Quor" / "12" / "IC345");
+  EXPECT_EQ(messages.back().text, "Archivo creado\n" + QDir::toNativeSeparators(saved));
   EXPECT_EQ(testing::fileBytes(toPath(saved)), captured + "\r\n");
   monitor->Command2->click();
 
   activate(&screen);
   screen.Command1->click();  // "Grabar Archivo"
   const QString written = accented + "/Quor/12/E120034501.Txt";
-  EXPECT_EQ(messages.back().text, "El Archivo : E120034501.Txt ha sido creado\n" + written);
+  EXPECT_EQ(messages.back().text,
+            "El Archivo : E120034501.Txt ha sido creado\n" + QDir::toNativeSeparators(written));
   EXPECT_EQ(testing::fileBytes(toPath(written)), expectedToday("E120034501.Txt"));
   EXPECT_FALSE(std::filesystem::exists(mangled / "Quor"));
 
@@ -402,7 +396,8 @@ TEST_F(AccentedFolderTest, ThePigeonFileGoesIntoTheFolderAsTyped) {
   activate(&screen);
   screen.Command1->click();
   const QString written = accented + "/Quor/Palomas/P01234.Txt";
-  EXPECT_EQ(messages.back().text, "El Archivo :P01234.Txt ha sido creado\n" + written);
+  EXPECT_EQ(messages.back().text,
+            "El Archivo :P01234.Txt ha sido creado\n" + QDir::toNativeSeparators(written));
   EXPECT_EQ(testing::fileBytes(toPath(written)), expectedToday("P01234.Txt"));
   EXPECT_FALSE(std::filesystem::exists(mangled / "Quor"));
 }
@@ -415,26 +410,19 @@ TEST_F(ReadingTest, LeavingWhileAPrintoutArrivesFinishesAtOnce) {
   auto* screen = new DatosConcur;
   screen->show();
   choose(*screen, "12", "345");
+  // Line after line at line rate, far longer than the test.
+  const std::vector<std::string> lines = testing::printedLines("basketing");
+  testing::ClockPrintout endless{{}, testing::kClockLineRate, false};
+  for (std::size_t i = 0; i < 200; ++i) endless.lines.push_back(lines[i % lines.size()]);
+  clock.emplace(1, endless);
   screen->Command6->click();
-  ASSERT_TRUE(clock.waitUntilOpened(2s));
-  std::atomic<bool> stop{false};
-  std::thread player([&] {
-    const std::vector<std::string> lines = testing::printedLines("basketing");
-    for (int i = 0; i < 200 && !stop; ++i) {
-      try {
-        clock.sendAtLineRate(lines[i % lines.size()] + "\r\n", quorclock::kLineRate);
-      } catch (const std::runtime_error&) {
-        return;
-      }
-    }
-  });
+  ASSERT_TRUE(clock->waitUntilOpened(2s));
   processUntil([] { return false; }, 500ms);  // lines are arriving
   QElapsedTimer leaving;
   leaving.start();
   main.leave();
   EXPECT_LT(leaving.elapsed(), 2000);
-  stop = true;
-  player.join();
+  clock.reset();
 }
 
 // A person in the print dialog: some seconds looking, then printing to a PDF file.
@@ -460,21 +448,17 @@ TEST_F(ReadingTest, APrintoutStartedWhileThePrintDialogIsOpenArrivesWhole) {
   choose(screen, "12", "345");
   const std::vector<std::string> printout = testing::printedLines("basketing");
   // The clock prints at 9600 baud as soon as the port opens, while the dialog is still open.
-  std::thread player([&] {
-    if (!clock.waitUntilOpened(5s)) return;
-    quorclock::PlayOptions options;
-    quorclock::play(clock, quorclock::printoutChunks(printout, options), options.perByte);
-  });
+  clock.emplace(1, testing::ClockPrintout{printout});
   const QString pdf = path("impreso.pdf");
   answerPrintDialogSlowly(pdf, 3000);
   screen.Command6->setFocus(Qt::MouseFocusReason);
   screen.Command6->click();
-  player.join();
+  clock->waitUntilPrinted(20s);
   frmKVTmonitor* monitor = captureWindow();
   ASSERT_NE(monitor, nullptr);
   const CaptureText stored = storedLines(printout, StoringRuleKind::Contest);
-  ASSERT_TRUE(processUntil([&] { return monitor->captureText().lineCount() >= stored.lineCount(); },
-                           10s));
+  ASSERT_TRUE(
+      processUntil([&] { return monitor->captureText().lineCount() >= stored.lineCount(); }, 10s));
   EXPECT_EQ(monitor->captureText().lines(), stored.lines());
   // The form feed ended the printed document: every line of the list is in it, in order.
   ASSERT_TRUE(processUntil([&] { return !pdfLines(pdf.toStdString()).empty(); }, 10s));
@@ -521,14 +505,9 @@ class SeveralReadingsTest : public ReadingTest, public ::testing::WithParamInter
   void readNextClock(ReadingScreen& screen, QPushButton* leerReloj, QPushButton* grabar,
                      const std::string& printout, Answer answer, int reading) {
     SCOPED_TRACE("reading " + std::to_string(reading));
-    std::optional<quorclock::PtyClock> clock;
-    clock.emplace(2);
+    std::optional<testing::PortClock> clock;
     const std::vector<std::string> printed = testing::printedLines(printout);
-    std::thread player([&] {
-      if (!clock->waitUntilOpened(10s)) return;
-      quorclock::PlayOptions options;
-      quorclock::play(*clock, quorclock::printoutChunks(printed, options), options.perByte);
-    });
+    clock.emplace(2, testing::ClockPrintout{printed});
     if (answer == Answer::Cancel) {
       cancelPrintDialogSlowly(3000);
     } else {
@@ -536,11 +515,11 @@ class SeveralReadingsTest : public ReadingTest, public ::testing::WithParamInter
     }
     leerReloj->setFocus(Qt::MouseFocusReason);
     leerReloj->click();
-    player.join();
+    clock->waitUntilPrinted(20s);
     frmKVTmonitor* monitor = captureWindow();
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(monitor->Label2->text(),
-              QString::fromStdString("Escuchando en COM2: " + clock->slavePath()));
+              QString::fromStdString("Escuchando en " + clock->portText()));
     // The capture text takes the focus, as the window's first focus gives it: the list empties.
     QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(monitor->Text11, &in);
@@ -606,15 +585,12 @@ TEST_F(ReadingTest, ASecondLeerRelojDuringACaptureBringsTheSameWindowForward) {
   DatosConcur screen;
   screen.show();
   choose(screen, "12", "345");
+  const std::vector<std::string> printout = testing::printedLines("basketing");
+  clock.emplace(1, testing::ClockPrintout{printout});
   screen.Command6->click();
   frmKVTmonitor* first = captureWindow();
   ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(clock.waitUntilOpened(2s));
-  const std::vector<std::string> printout = testing::printedLines("basketing");
-  std::thread player([&] {
-    quorclock::PlayOptions options;
-    quorclock::play(clock, quorclock::printoutChunks(printout, options), options.perByte);
-  });
+  ASSERT_TRUE(clock->waitUntilOpened(2s));
   processUntil([&] { return first->captureText().lineCount() > 5; });
   screen.Command6->click();  // in the middle of the printout
   int windows = 0;
@@ -623,7 +599,7 @@ TEST_F(ReadingTest, ASecondLeerRelojDuringACaptureBringsTheSameWindowForward) {
   }
   EXPECT_EQ(windows, 1);
   EXPECT_EQ(captureWindow(), first);
-  player.join();
+  clock->waitUntilPrinted(20s);
   const CaptureText stored = storedLines(printout, StoringRuleKind::Contest);
   ASSERT_TRUE(processUntil([&] { return first->captureText().lineCount() >= stored.lineCount(); }));
   EXPECT_EQ(first->captureText().lines(), stored.lines());  // not split between two windows

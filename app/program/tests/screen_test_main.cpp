@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-  QTemporaryDir folder;
-  const QString config = folder.filePath(QStringLiteral("screen.json"));
+  // Named from the current folder: the platform's arguments are parted at colons, so the path
+  // may not hold one (a Windows drive letter).
+  QTemporaryDir folder(QStringLiteral("screen-XXXXXX"));
+  const QString config =
+      QDir::current().relativeFilePath(folder.filePath(QStringLiteral("screen.json")));
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) return 1;
   file.write(R"({"windowFrameMargins": true, "screens": [{"name": "Screen", "x": 0, "y": 0,

@@ -5,15 +5,12 @@
 #include "databases.h"
 #include "link_binding.h"
 #include "startup.h"
+#include "user_folders.h"
 
 namespace kvt::testing {
 
 ShellTest::ShellTest() {
-  const QString root = QString::fromStdString(folder_.path().string());
-  qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-  qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
-  QDir().mkpath(root + QStringLiteral("/home"));
+  useUserFoldersIn(root());
   QDir().mkpath(dataFolder());
   link::useLibrary(QStringLiteral(QUORLINK_LIBRARY));
   answerMessagesWith([this](const Message& message) {
@@ -25,14 +22,20 @@ ShellTest::ShellTest() {
 ShellTest::~ShellTest() {
   answerMessagesWith({});
   closeDatabases();
+  leaveUserFolders(root());
+}
+
+// In Qt's form, with forward slashes on every system, as the program's boxes show paths.
+QString ShellTest::root() const {
+  return QDir::fromNativeSeparators(QString::fromStdString(folder_.path().string()));
 }
 
 QString ShellTest::programFolder() const {
-  return QString::fromStdString(folder_.path().string()) + QStringLiteral("/program");
+  return root() + QStringLiteral("/program");
 }
 
 QString ShellTest::path(const QString& name) const {
-  return QString::fromStdString(folder_.path().string()) + QLatin1Char('/') + name;
+  return root() + QLatin1Char('/') + name;
 }
 
 void ShellTest::startUp() {

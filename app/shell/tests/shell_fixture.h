@@ -29,6 +29,8 @@ class ShellTest : public ::testing::Test {
   bool answerYes = true;  // the answer to every question
 
  private:
+  QString root() const;
+
   TempFolder folder_;
 };
 
