@@ -239,10 +239,11 @@ read_clock() {
   link_com1
   focus "$screen"
   click "$screen" "$5" "$6"
-  # Without a printer (a Wine prefix has none) Windows says so in its own message, with OK;
-  # with one, its print dialog. Either is answered with Escape, as a person cancels.
+  # Without a printer Windows says so in a message of its own ("Print", with OK); with one (Wine
+  # takes the CUPS queues of the machine) Wine shows its printer dialog ("Print Setup"). Either is
+  # answered with Escape, as a person cancels.
   local dialog
-  dialog=$(wait_window '^(Print|Imprimir)$')
+  dialog=$(wait_window '^(Print|Print Setup|Imprimir)$')
   shot "dialogo-de-impresion-$list"
   pause 4
   focus "$dialog"
