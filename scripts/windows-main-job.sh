@@ -133,6 +133,10 @@ for file in QuorKVT.exe quorkvt-convert.exe libpq.dll quorlink.dll x64/quorlink.
             Desinstalar.exe; do
   [ -e "$install_dir/$file" ] || fail "la instalación no dejó C:\\QuorKVT\\$file"
 done
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuorKVT'
+# In the 64-bit view, where the setup program writes it (plain "wine reg" may read the 32-bit one).
+listed_in_programs() { wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; }
+listed_in_programs || fail "la instalación no aparece en la lista de programas de Windows"
 file -b "$install_dir/quorlink.dll" | grep -q 'PE32 executable.*Intel 80386' ||
   fail "C:\\QuorKVT\\quorlink.dll no es la biblioteca de 32 bits"
 shot instalado
@@ -375,6 +379,9 @@ say "anfitrión de 32 bits: $(tr -d '\r' <"$job/c_host.log" | tail -n 1)"
 
 # --- 9. the silent uninstallation ------------------------------------------------------------------
 step "desinstalación silenciosa"
+# A club may keep its Datos beside the program instead (the program then uses that folder): the
+# uninstaller must leave it, and C:\QuorKVT around it.
+cp -r "$data_dir" "$install_dir/Datos"
 # The uninstaller runs a copy of itself from the temporary folder and returns at once: its end is
 # the last file it removes, itself.
 wine 'C:\QuorKVT\Desinstalar.exe' /S >"$job/uninstall.log" 2>&1 || fail "Desinstalar.exe terminó con error"
@@ -384,9 +391,12 @@ for file in QuorKVT.exe quorkvt-convert.exe libpq.dll quorlink.dll x64 translati
             'Impresiones de ejemplo' guia LICENCIA.txt LEAME.txt; do
   [ ! -e "$install_dir/$file" ] || fail "la desinstalación dejó C:\\QuorKVT\\$file"
 done
-[ ! -e "$install_dir" ] || fail "la desinstalación dejó la carpeta C:\\QuorKVT, sin datos del club"
+left=$(cd "$install_dir" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./Datos " ] || fail "en C:\\QuorKVT debía quedar solo Datos, y queda: $left"
 find "$drive_c" -path '*Start Menu/Programs/QuorKVT*' | grep -q . && fail "la desinstalación dejó el menú Inicio"
+listed_in_programs && fail "la desinstalación dejó QuorKVT en la lista de programas de Windows"
 for kept in "$data_dir/config.db" "$data_dir/pal.db" "$settings_file" \
+            "$install_dir/Datos/config.db" "$install_dir/Datos/pal.db" \
             "$documents_dir/Quor/12/E120034501.Txt" "$documents_dir/Quor/12/C120034501.Txt" \
             "$documents_dir/Quor/Palomas/P01234.Txt"; do
   [ -e "$kept" ] || fail "la desinstalación se llevó un dato del club: $kept"
