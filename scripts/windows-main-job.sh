@@ -203,7 +203,9 @@ leave_program() {
   focus "$main"
   pause
   xdotool key alt+5
-  wait_window '^Aviso$' >/dev/null
+  local question
+  question=$(wait_window '^Aviso$')
+  focus "$question"
   pause
   xdotool key Return
   until_true 60 "que el programa termine tras «5 Salir»" program_ended
@@ -266,8 +268,10 @@ read_clock() {
   focus "$screen"
   click "$screen" "$7" "$8"
   until_true 60 "el archivo $name" test -e "$written"
-  wait_window '^Aviso$' >/dev/null
+  local notice
+  notice=$(wait_window '^Aviso$')
   shot "grabado-$list"
+  focus "$notice"
   pause
   xdotool key Return
   wait_no_window '^Aviso$'
