@@ -8,9 +8,11 @@
 #     then an archive list in "Palomas", each printed by the clock simulator at 9600 baud on COM1,
 #     a new clock each time; every file written must equal, byte for byte, what the installed
 #     quorkvt-convert.exe writes from the same printout;
+#   - the user guide opens from "Ayuda", where the setup program put it;
 #   - its start to the main window is timed (median of five);
 #   - a 32-bit host loads the installed C:\QuorKVT\quorlink.dll and captures a printout;
-#   - the uninstaller removes the program's files and keeps the club's data.
+#   - the uninstaller removes the program's files, menu and entry in the list of programs, and
+#     keeps the club's data (a Datos folder beside the program too).
 # A screenshot of each step goes to build/windows/main-job/. Any failed check stops the run with a
 # message naming the step, and a screenshot of the screen as it was, and exits with status 1.
 #
@@ -34,11 +36,14 @@ step_number=0
 step_name=preparación
 
 say() { echo "main-job: $*"; }
+# Set once this run has them: a failure before then touches no display or prefix of the user's.
+own_display=
+own_prefix=
 shots=0
 fail() {
   echo "main-job: FALLO en el paso $step_number ($step_name): $*" >&2
   local picture=$job/$(printf '%02d' $((shots + 1)))-fallo.png
-  [ -n "${DISPLAY:-}" ] && import -window root "$picture" 2>/dev/null &&
+  [ -n "$own_display" ] && import -window root "$picture" 2>/dev/null &&
     echo "main-job: la pantalla está en $picture" >&2
   exit 1
 }
@@ -86,6 +91,32 @@ click() {
   [ "$y" -lt 0 ] && y=$((height + y))
   xdotool mousemove --window "$id" "$x" "$y" click 1
 }
+# The close button of a window's title bar, as a person closes a window that has no key for it.
+# (Alt+F4 is taken by the window manager, and Wine then believes Alt still held: the next Return
+# went to the program as Alt+Return.)
+close_by_title_bar() {
+  local id=$1 left top width
+  left=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
+  top=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
+  width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *//p')
+  xdotool mousemove "$((left + width - 11))" "$((top - 11))" click 1
+}
+# A click that closes a window, given again when the window is still there after a few seconds,
+# as a person clicks again when the first click only brought the window to the front.
+# Usage: click_to_close TITLE-REGEX CLICK-COMMAND...
+click_to_close() {
+  local title=$1 attempt end
+  shift
+  for attempt in 1 2 3; do
+    "$@"
+    end=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$end" ]; do
+      no_window "$title" && return 0
+      sleep 0.1
+    done
+  done
+  fail "la ventana «$title» no se cierra"
+}
 focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
 type_slowly() { xdotool type --delay 200 "$1"; }
 
@@ -95,7 +126,7 @@ mkdir -p "$job/home" "$job/config" "$job/data"
 pids=()
 cleanup() {
   local pid
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  [ -n "$own_prefix" ] && WINEPREFIX=$own_prefix wineserver -k 2>/dev/null || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
@@ -106,6 +137,7 @@ pids+=($!)
 exec 3>&-
 until_true 30 "el servidor X" test -s "$job/display"
 export DISPLAY=:$(cat "$job/display")
+own_display=$DISPLAY
 openbox >"$job/openbox.log" 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -115,6 +147,7 @@ until_true 30 "el gestor de ventanas" wm_ready
 # simulator publishes its ports in XDG_CONFIG_HOME.
 export HOME=$job/home XDG_CONFIG_HOME=$job/config XDG_DATA_HOME=$job/data
 export WINEPREFIX=$job/wineprefix WINEDEBUG=-all
+own_prefix=$WINEPREFIX
 # No .NET and no browser engine (Wine would offer to install them), and no debugger: a crash ends
 # the program at once.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe=d'
@@ -326,8 +359,7 @@ step "tercer reloj: lista de archivo en «Palomas»"
 start_clock "$printouts/archive.txt"
 focus "$reading"
 pause
-click "$reading" 249 17   # "Salir" of the reading screen
-wait_no_window '^Leer Reloj Quor$'
+click_to_close '^Leer Reloj Quor$' click "$reading" 249 17   # "Salir" of the reading screen
 focus "$main_window"
 pause
 xdotool key alt+2
@@ -346,8 +378,7 @@ guide=$(wait_window '^Guía del usuario de QuorKVT$')
 pause 2
 shot guia-del-usuario
 focus "$guide"
-xdotool key alt+F4
-wait_no_window '^Guía del usuario de QuorKVT$'
+click_to_close '^Guía del usuario de QuorKVT$' close_by_title_bar "$guide"
 
 step "salir del programa"
 leave_program
