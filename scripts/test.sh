@@ -2,7 +2,8 @@
 # Builds everything with warnings as errors under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs the whole test suite; a CUPS print server with a PDF queue is set up for the printing
 # tests. Then the Debian packages, checked from a scratch root; the link library's tests under
-# ThreadSanitizer, quorlink.dll for Windows with its tests under Wine, and the fuzz targets.
+# ThreadSanitizer, quorlink.dll for Windows with its tests under Wine, the Windows program's main job
+# under Wine, and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +36,12 @@ cmake -S . -B build/mingw64 -G Ninja --toolchain cmake/toolchains/mingw-x86_64.c
       -DQUORKVT_NATIVE_BIN="$PWD/build/bin" >/dev/null
 cmake --build build/mingw64 --target quorlink
 ctest --test-dir build/mingw64 --output-on-failure -R QuorlinkDll.Exports
+
+# The Windows program: its setup program (with the guide's PDF that the native build printed),
+# then the main job under Wine from the silent installation to the uninstallation, at a person's
+# pace, with the 32-bit host of build/mingw32 against the installed drop-in.
+QUORKVT_GUIDE_PDF="$PWD/build/bin/guia/QuorKVT-guia.pdf" scripts/build-windows.sh
+scripts/windows-main-job.sh
 
 # The fuzz targets, built with clang, each run briefly from its seeds: what a clock may answer
 # must never crash the library.

@@ -33,7 +33,7 @@ void showStatusWindow() {
   GetWindowRect(owner, &ownerRect);
   const int x = (ownerRect.left + ownerRect.right) / 2 - width / 2;
   const int y = (ownerRect.top + ownerRect.bottom) / 2 - height / 2;
-  window = CreateWindowA(kClassName, "QUOR KVT Build 46", WS_DLGFRAME, x, y, width, height, owner,
+  window = CreateWindowA(kClassName, "QUOR KVT Build 46", WS_DLGFRAME, x, y, width, height, nullptr,
                          nullptr, moduleInstance(), nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);
