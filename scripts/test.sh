@@ -37,10 +37,13 @@ cmake -S . -B build/mingw64 -G Ninja --toolchain cmake/toolchains/mingw-x86_64.c
 cmake --build build/mingw64 --target quorlink
 ctest --test-dir build/mingw64 --output-on-failure -R QuorlinkDll.Exports
 
-# The Windows program: its setup program (with the guide's PDF that the native build printed),
-# then the main job under Wine from the silent installation to the uninstallation, at a person's
-# pace, with the 32-bit host of build/mingw32 against the installed drop-in.
-QUORKVT_GUIDE_PDF="$PWD/build/bin/guia/QuorKVT-guia.pdf" scripts/build-windows.sh
+# The Windows program: its setup program (with the guide's PDF that the native build printed) and,
+# beside the program, its own tests, run under Wine with the native quorclock on the prefix's COM
+# ports; then the main job under Wine from the silent installation to the uninstallation, at a
+# person's pace, with the 32-bit host of build/mingw32 against the installed drop-in.
+QUORKVT_NATIVE_BIN="$PWD/build/bin" QUORKVT_GUIDE_PDF="$PWD/build/bin/guia/QuorKVT-guia.pdf" \
+  scripts/build-windows.sh
+ctest --test-dir build/windows/x64 --output-on-failure -L wine
 scripts/windows-main-job.sh
 
 # The fuzz targets, built with clang, each run briefly from its seeds: what a clock may answer

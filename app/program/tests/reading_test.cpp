@@ -340,7 +340,8 @@ TEST_F(ReadingTest, SavedCaptureRoundTrip) {
 }
 
 // A documents folder named with accents, as a club in Spain names it. Beside it stands a folder
-// of the same name in Windows-1252 bytes, where a path made of those bytes would lead.
+// of the same name in Windows-1252 bytes, where a path made of those bytes would lead (on Windows
+// those bytes, read in the system's code page, name the same folder, and nothing stands beside).
 class AccentedFolderTest : public ReadingTest {
  protected:
   void SetUp() override {
@@ -349,7 +350,7 @@ class AccentedFolderTest : public ReadingTest {
     QDir().mkpath(accented);
     mangled =
         toPath(path(QStringLiteral("x"))).parent_path() / *windows1252FromUtf8("Colombófilo Peña");
-    std::filesystem::create_directory(mangled);
+    besideIt = std::filesystem::create_directory(mangled);
     rsConfig.edit();
     rsConfig.setValue("confmsdos", accented);
     ASSERT_TRUE(rsConfig.update());
@@ -357,6 +358,7 @@ class AccentedFolderTest : public ReadingTest {
 
   QString accented;
   std::filesystem::path mangled;
+  bool besideIt = false;  // the bytes named a folder of their own
 };
 
 TEST_F(AccentedFolderTest, TheContestFileAndTheSavedCaptureGoIntoTheFolderAsTyped) {
@@ -378,7 +380,7 @@ TEST_F(AccentedFolderTest, TheContestFileAndTheSavedCaptureGoIntoTheFolderAsType
   EXPECT_EQ(messages.back().text,
             "El Archivo : E120034501.Txt ha sido creado\n" + QDir::toNativeSeparators(written));
   EXPECT_EQ(testing::fileBytes(toPath(written)), expectedToday("E120034501.Txt"));
-  EXPECT_FALSE(std::filesystem::exists(mangled / "Quor"));
+  EXPECT_FALSE(besideIt && std::filesystem::exists(mangled / "Quor"));
 
   // The saved capture comes back from there into an empty capture window.
   screen.Command6->click();
@@ -399,7 +401,7 @@ TEST_F(AccentedFolderTest, ThePigeonFileGoesIntoTheFolderAsTyped) {
   EXPECT_EQ(messages.back().text,
             "El Archivo :P01234.Txt ha sido creado\n" + QDir::toNativeSeparators(written));
   EXPECT_EQ(testing::fileBytes(toPath(written)), expectedToday("P01234.Txt"));
-  EXPECT_FALSE(std::filesystem::exists(mangled / "Quor"));
+  EXPECT_FALSE(besideIt && std::filesystem::exists(mangled / "Quor"));
 }
 
 TEST_F(ReadingTest, LeavingWhileAPrintoutArrivesFinishesAtOnce) {

@@ -103,6 +103,23 @@ LibraryCheck checkLibrary(const QString& programFolder) {
 
 void useLibrary(const QString& path) {
   Binding& b = binding();
+  // The session of the library in use ends first: a capture left on would keep its reader thread
+  // running, and in code that an unload takes away.
+  if (b.library.isLoaded()) {
+    stopReceivingLines();
+    for (const char* close : {"closeQuorKVT", "closeQuorConnection"}) {
+      if (const auto function =
+              reinterpret_cast<decltype(&::closeQuorKVT)>(b.library.resolve(close))) {
+        function();
+      }
+    }
+    // The same library stays loaded. Loading it anew gains nothing, and under Wine a 64-bit
+    // process that unloads and loads quorlink.dll again and again crashes in Wine's own loader.
+    if (path == b.path) {
+      b.reported.clear();
+      return;
+    }
+  }
   b.library.unload();
   b.functions.clear();
   b.reported.clear();
