@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: quorclock [--com N] [--escapes] [--control-bytes] [--no-form-feed]\n"
     "                 [--pause-every LINES --pause MS] [--tolvex] [--byte-us MICROSECONDS]\n"
-    "                 [--once] PRINTOUT...\n"
+    "                 [--once] [--flush-wait MS] PRINTOUT...\n"
     "       quorclock [--com N] [--tolvex] [--byte-us MICROSECONDS] [--silent] [--wrong-code]\n"
     "                 [--cut BYTES] [--heard FILE] --answer CLOCKDATA\n"
     "       quorclock --help | --version\n"
@@ -29,7 +29,9 @@ constexpr const char* kUsage =
     "feed at the end. --once exits after playing; otherwise it plays again each time the port\n"
     "is opened anew (also when a program closes it and opens it again at once, as QuorKVT does\n"
     "at every \"Leer Reloj\"), until interrupted. Given several PRINTOUTs, it plays the next one\n"
-    "at each opening, and the first again after the last.\n"
+    "at each opening, and the first again after the last. --flush-wait lets a program whose\n"
+    "opening is slow (one under Wine) flush the line first: after the opening the clock waits up\n"
+    "to MS for that flush before it prints.\n"
     "\n"
     "With --answer it answers the link's commands instead, as a Quor clock (a Tolvex clock with\n"
     "--tolvex), from the records of CLOCKDATA, until interrupted. --silent never answers,\n"
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
   quorclock::AnswerOptions answering;
   unsigned com = 1;
   bool once = false;
+  std::chrono::milliseconds flushWait{0};  // how long an opening may take to flush the line
   std::vector<std::string> printouts;
   std::string clockData;
   std::string heardFile;
@@ -132,6 +135,8 @@ int main(int argc, char** argv) {
         options.perByte = std::chrono::microseconds(number());
       else if (arg == "--once")
         once = true;
+      else if (arg == "--flush-wait")
+        flushWait = std::chrono::milliseconds(number());
       else if (arg.rfind("--", 0) == 0)
         throw std::invalid_argument(arg);
       else
@@ -160,7 +165,7 @@ int main(int argc, char** argv) {
       if (!clock.waitUntilOpened(std::chrono::milliseconds(200))) continue;
       // A flush seen without an opening was the port's last close.
       if (!clock.slaveOpen()) continue;
-      clock.waitForFlush(std::chrono::milliseconds(0));  // this opening's own flushes
+      clock.waitForFlush(flushWait);  // this opening's own flushes
       std::cout << "quorclock: port opened, printing " << printouts[next] << std::endl;
       playing = true;
       quorclock::play(clock, chunks[next], options.perByte);

@@ -86,9 +86,12 @@ PortClock::PortClock(unsigned com, ClockPrintout printout) : plugged_(std::make_
   appendQuoted(command, std::to_string(com));
   appendQuoted(command, unixPath(plugged_->folder.path()) + "/clock");
   appendQuoted(command, QUORKVT_NATIVE_QUORCLOCK);
+  // Under Wine the link's opening of the port, up to its flush of the line, can take longer than
+  // the clock's usual wait after the opening: the clock waits for that flush before it prints.
   for (const std::string& option :
        {std::string("--com"), std::to_string(com), std::string("--once"), std::string("--byte-us"),
-        std::to_string(printout.perByte.count())}) {
+        std::to_string(printout.perByte.count()), std::string("--flush-wait"),
+        std::string("2000")}) {
     appendQuoted(command, option);
   }
   if (!printout.formFeed || printout.lines.empty()) appendQuoted(command, "--no-form-feed");
