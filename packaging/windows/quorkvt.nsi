@@ -14,6 +14,7 @@ Unicode true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\QuorKVT"
 !define MENU_FOLDER "$SMPROGRAMS\QuorKVT"
+!define UNINSTALL_ENTRY "Desinstalar QuorKVT"  ; the uninstaller's name in the Start menu
 
 Name "QuorKVT ${VERSION}"
 OutFile "${OUTFILE}"
@@ -81,7 +82,7 @@ Section "QuorKVT"
   CreateDirectory "${MENU_FOLDER}"
   SetOutPath "$INSTDIR"
   CreateShortcut "${MENU_FOLDER}\QuorKVT.lnk" "$INSTDIR\QuorKVT.exe"
-  CreateShortcut "${MENU_FOLDER}\Desinstalar QuorKVT.lnk" "$INSTDIR\Desinstalar.exe"
+  CreateShortcut "${MENU_FOLDER}\${UNINSTALL_ENTRY}.lnk" "$INSTDIR\Desinstalar.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "QuorKVT"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -128,7 +129,7 @@ Section "Uninstall"
 
   SetShellVarContext all
   Delete "${MENU_FOLDER}\QuorKVT.lnk"
-  Delete "${MENU_FOLDER}\Desinstalar QuorKVT.lnk"
+  Delete "${MENU_FOLDER}\${UNINSTALL_ENTRY}.lnk"
   RMDir "${MENU_FOLDER}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 

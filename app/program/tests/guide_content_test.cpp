@@ -94,12 +94,22 @@ QStringList programTexts() {
       }
     }
   }
+  // The Windows setup program's own texts: its Start-menu entries and its last page. Its
+  // comments (from a semicolon on) are left out, as a quote in one is no text of the program.
+  static const QRegularExpression comment(QStringLiteral(R"((^|\s);[^"]*$)"),
+                                          QRegularExpression::MultilineOption);
+  QString setup = readText(kSourceFolder + QStringLiteral("/packaging/windows/quorkvt.nsi"));
+  for (const QString& literal : stringLiterals(setup.remove(comment)))
+    texts << literal.simplified();
   texts.removeDuplicates();
   return texts;
 }
 
-// Qt's own dialogs and questions speak Spanish through Qt's translations: these are theirs.
-const QStringList kQtTexts = {QStringLiteral("Imprimir a archivo (PDF)"), QStringLiteral("Sí")};
+// Qt's own dialogs and questions speak Spanish through Qt's translations, and the Windows setup
+// program's pages through NSIS's Spanish: these are theirs.
+const QStringList kQtTexts = {QStringLiteral("Imprimir a archivo (PDF)"), QStringLiteral("Sí"),
+                              QStringLiteral("Siguiente"), QStringLiteral("Instalar"),
+                              QStringLiteral("Terminar")};
 
 // The program's texts, and those with places (%1) as patterns in which a number or a name of the
 // moment stands for each place.
