@@ -8,7 +8,8 @@
 #     then an archive list in "Palomas", each printed by the clock simulator at 9600 baud on COM1,
 #     a new clock each time; every file written must equal, byte for byte, what the installed
 #     quorkvt-convert.exe writes from the same printout;
-#   - the user guide opens from "Ayuda", where the setup program put it;
+#   - the user guide opens from "Ayuda", where the setup program put it, and so does "Acerca de
+#     QuorKVT", with a capture still on;
 #   - its start to the main window is timed (median of five);
 #   - a 32-bit host loads the installed C:\QuorKVT\quorlink.dll and captures a printout;
 #   - the uninstaller removes the program's files, menu and entry in the list of programs, and
@@ -379,6 +380,20 @@ pause 2
 shot guia-del-usuario
 focus "$guide"
 click_to_close '^Guía del usuario de QuorKVT$' close_by_title_bar "$guide"
+
+# The library's version, asked while the last reading's capture is still on: the program used to
+# die here under Wine, with a reading not yet saved.
+step "«Acerca de QuorKVT» tras las lecturas"
+focus "$main_window"
+pause
+xdotool key alt+a   # "Ayuda"
+pause
+xdotool key Down Return  # "Acerca de QuorKVT"
+about=$(wait_window '^Acerca de QuorKVT$')
+pause 2
+shot acerca-de-quorkvt
+focus "$about"
+click_to_close '^Acerca de QuorKVT$' close_by_title_bar "$about"
 
 step "salir del programa"
 leave_program

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QSet>
@@ -63,6 +64,17 @@ std::int32_t call(const char* name, Arguments... arguments) {
   return function != nullptr ? reinterpret_cast<Function>(function)(arguments...) : 0;
 }
 
+// The version a loaded library tells, or why it tells none.
+void readVersion(QLibrary& library, LibraryCheck& check) {
+  const auto version = reinterpret_cast<decltype(&::quorlinkVersion)>(
+      library.resolve("quorlinkVersion"));
+  if (version == nullptr) {
+    check.error = QStringLiteral("no tiene la función quorlinkVersion");
+  } else {
+    check.version = version();
+  }
+}
+
 // The export's type comes from the library's own header; its name is bound exactly as declared.
 #define KVT_LINK_CALL(name, ...) call<decltype(&::name)>(#name __VA_OPT__(, ) __VA_ARGS__)
 
@@ -85,18 +97,22 @@ QString libraryPath() {
 LibraryCheck checkLibrary(const QString& programFolder) {
   LibraryCheck check;
   check.path = libraryPathIn(programFolder);
+  // The library the program talks to is asked where it stands: a copy loaded and unloaded beside
+  // it, while a capture's reader thread runs in it, has been seen to take its code away under
+  // Wine, and the program died with the pigeons of a reading not yet saved.
+  Binding& b = binding();
+  const QString file = QFileInfo(check.path).canonicalFilePath();
+  if (b.library.isLoaded() && !file.isEmpty() &&
+      QFileInfo(b.library.fileName()).canonicalFilePath() == file) {
+    readVersion(b.library, check);
+    return check;
+  }
   QLibrary library(check.path);
   if (!library.load()) {
     check.error = library.errorString();
     return check;
   }
-  const auto version = reinterpret_cast<decltype(&::quorlinkVersion)>(
-      library.resolve("quorlinkVersion"));
-  if (version == nullptr) {
-    check.error = QStringLiteral("no tiene la función quorlinkVersion");
-  } else {
-    check.version = version();
-  }
+  readVersion(library, check);
   library.unload();
   return check;
 }

@@ -1,6 +1,7 @@
 // The binding of the link library: the real library from its path, and a missing library or
 // function, which fail the call and name what is missing instead of stopping the program.
 #include <QDir>
+#include <QFileInfo>
 
 #include "app_state.h"
 #include "link_binding.h"
@@ -49,6 +50,28 @@ TEST_F(LinkBindingTest, AMissingFunctionFailsTheCallAndNamesTheFunction) {
   EXPECT_TRUE(messages[0].text.contains("openQuorKVT")) << messages[0].text.toStdString();
   EXPECT_TRUE(
       messages[0].text.contains(QDir::toNativeSeparators(QStringLiteral(PARTIAL_LINK_LIBRARY))));
+}
+
+// "Acerca de QuorKVT" asks the library for its version while a reading goes on: the capture goes
+// on with the library it runs in. (Last here: under 64-bit Wine, unloading the library after a
+// capture has run in it makes Wine's loader crash later, which the cases above would do.)
+TEST_F(LinkBindingTest, CheckingTheLibraryDuringACaptureLeavesTheCaptureRunning) {
+  const testing::PortClock clock(5);
+  QString port = "5";
+  ASSERT_EQ(link::openQuorConnection(port), 1);
+  ASSERT_NE(link::openQuorKVT("0"), 0);
+  EXPECT_TRUE(clock.waitUntilOpened(std::chrono::seconds(1)));
+  const link::LibraryCheck check =
+      link::checkLibrary(QFileInfo(QStringLiteral(QUORLINK_LIBRARY)).absolutePath());
+  EXPECT_TRUE(check.error.isEmpty()) << check.error.toStdString();
+  EXPECT_EQ(check.version, QUORLINK_VERSION_NUMBER);
+  EXPECT_TRUE(clock.waitUntilPrinted(std::chrono::seconds(10)));
+  char line[132] = {};
+  EXPECT_EQ(link::getUpdateData(line), 1);
+  link::closeQuorKVT();
+  link::closeQuorConnection();
+  EXPECT_TRUE(clock.waitUntilClosed(std::chrono::seconds(1)));
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
