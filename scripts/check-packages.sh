@@ -11,8 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/package
-cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-      -DQUORKVT_TESTS=OFF -DQUORKVT_BENCHMARKS=OFF -DQUORKVT_SANITIZE= >/dev/null
+cmake --preset package >/dev/null
 cmake --build $build
 rm -f $build/*.deb
 (cd $build && cpack -G DEB >/dev/null)

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh xvfb
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORKVT_SANITIZE= >/dev/null
+cmake --preset run >/dev/null
 cmake --build build --target quorkvt-screenshots
 
 Xvfb :97 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &

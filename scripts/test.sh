@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/print-server.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORKVT_WERROR=ON \
-      -DQUORKVT_SANITIZE=address,undefined >/dev/null
+cmake --preset debug >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
@@ -18,8 +17,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/check-packages.sh
 
 # The link library's threads once more, under ThreadSanitizer, in a build of their own.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORKVT_WERROR=ON \
-      -DQUORKVT_SANITIZE=thread >/dev/null
+cmake --preset tsan >/dev/null
 cmake --build build/tsan --target quorlink_tests c_host c_protocol_host c_unload_host quorlink \
       quorclock
 ctest --test-dir build/tsan --output-on-failure -L link
@@ -28,12 +26,10 @@ ctest --test-dir build/tsan --output-on-failure -L link
 # Wine (the C hosts against the native quorclock, the unload test, the core's tests,
 # quorkvt-convert.exe against the native program), and the 64-bit one, whose export table is
 # checked. Each build runs Wine in a prefix of its own, below the build folder.
-cmake -S . -B build/mingw32 -G Ninja --toolchain cmake/toolchains/mingw-i686.cmake \
-      -DQUORKVT_NATIVE_BIN="$PWD/build/bin" >/dev/null
+cmake --preset mingw-i686 >/dev/null
 cmake --build build/mingw32
 ctest --test-dir build/mingw32 --output-on-failure -L wine
-cmake -S . -B build/mingw64 -G Ninja --toolchain cmake/toolchains/mingw-x86_64.cmake \
-      -DQUORKVT_NATIVE_BIN="$PWD/build/bin" >/dev/null
+cmake --preset mingw-x86_64 >/dev/null
 cmake --build build/mingw64 --target quorlink
 ctest --test-dir build/mingw64 --output-on-failure -R QuorlinkDll.Exports
 
