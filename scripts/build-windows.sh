@@ -213,8 +213,7 @@ mkdir -p "$out"
 guide_pdf=${QUORKVT_GUIDE_PDF:-}
 if [ -z "$guide_pdf" ]; then
   step_start "guía del usuario en PDF: imprimiendo"
-  quiet "$out.native.configure.log" cmake -S . -B "$out/native" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DQUORKVT_TESTS=OFF -DQUORKVT_BENCHMARKS=OFF
+  quiet "$out.native.configure.log" cmake --preset windows-guide
   quiet "$out.native.build.log" lowly cmake --build "$out/native" --parallel "$jobs" \
     --target kvt_user_guide
   guide_pdf=$out/native/bin/guia/QuorKVT-guia.pdf
@@ -231,12 +230,8 @@ if [ -n "${QUORKVT_NATIVE_BIN:-}" ]; then
   tests=(-DQUORKVT_TESTS=ON -DQUORKVT_NATIVE_BIN="$QUORKVT_NATIVE_BIN")
 fi
 step_start "QuorKVT para Windows (64 bits): construyendo"
-quiet "$out.x64.configure.log" cmake -S . -B "$out/x64" -G Ninja \
-  "${qt_toolchain[@]}" \
-  "${find_libraries[@]}" \
-  -DCMAKE_BUILD_TYPE=Release -DQUORKVT_PROGRAM=ON -DQUORKVT_WERROR=ON \
-  -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DCMAKE_SHARED_LINKER_FLAGS_RELEASE=-s \
-  -DQUORKVT_GUIDE_PDF="$guide_pdf" "${tests[@]}"
+quiet "$out.x64.configure.log" cmake --preset windows-x64 "${qt_toolchain[@]}" \
+  "${find_libraries[@]}" -DQUORKVT_GUIDE_PDF="$guide_pdf" "${tests[@]}"
 quiet "$out.x64.build.log" lowly cmake --build "$out/x64" --parallel "$jobs"
 # libpq is a DLL: beside the program.
 cp "$libpq/bin/libpq.dll" "$out/x64/bin/"
@@ -244,15 +239,15 @@ step_end "QuorKVT para Windows (64 bits): construido"
 
 # The library alone, 32-bit: the drop-in that the clubs' 32-bit hosts load from C:\QuorKVT.
 step_start "quorlink.dll de 32 bits: construyendo"
-quiet "$out.x86.configure.log" cmake -S . -B "$out/x86" -G Ninja \
-  --toolchain cmake/toolchains/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DQUORKVT_TESTS=OFF
+quiet "$out.x86.configure.log" cmake --preset windows-x86
 quiet "$out.x86.build.log" lowly cmake --build "$out/x86" --parallel "$jobs" --target quorlink
 step_end "quorlink.dll de 32 bits: construida"
 
 # --- The setup program ---------------------------------------------------------------------------
-# Spanish Qt dialogs: Debian's translations are the same files on every platform.
-version=$(sed -n 's/^project(QuorKVT VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The version the program was built with, from the header its build generated.
+version=$(sed -n 's/^#define QUORKVT_VERSION "\(.*\)"$/\1/p' "$out/x64/generated/quorkvt_version.h")
 step_start "programa de instalación: construyendo"
+# Spanish Qt dialogs: Debian's translations are the same files on every platform.
 quiet "$out.setup.log" makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" \
   -DPROGRAM="$out/x64/bin" -DDROPIN="$out/x86/bin" -DDROPIN_LIB="$out/x86/lib" \
   -DSOURCE="$root" -DTRANSLATIONS=/usr/share/qt6/translations \

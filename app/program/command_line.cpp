@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "link_binding.h"
+#include "quorkvt_version.h"
 #include "user_guide.h"
 
 namespace kvt {

@@ -7,6 +7,7 @@
 #include "data_store.h"
 #include "link.h"
 #include "printer_chooser.h"
+#include "quorkvt_version.h"
 
 using namespace quorlink;
 
@@ -40,8 +41,11 @@ int32_t guarded(int32_t failure, Call call) noexcept {
 
 extern "C" {
 
+// The header that hosts compile against states the version too; the two must never part.
+static_assert(QUORKVT_VERSION_NUMBER == QUORLINK_VERSION_NUMBER);
+
 int32_t QUORLINK_CALL quorlinkVersion(void) {
-  return QUORLINK_VERSION_NUMBER;
+  return QUORKVT_VERSION_NUMBER;
 }
 
 int32_t QUORLINK_CALL openQuorConnection(const char* portText) {

@@ -15,6 +15,7 @@
 #include "output_file.h"
 #include "path_text.h"
 #include "pigeon_file.h"
+#include "quorkvt_version.h"
 #include "storing_rules.h"
 #include "windows1252.h"
 

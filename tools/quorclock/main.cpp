@@ -13,6 +13,7 @@
 #include "answering_clock.h"
 #include "printout_player.h"
 #include "pty_clock.h"
+#include "quorkvt_version.h"
 
 namespace {
 

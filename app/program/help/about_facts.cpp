@@ -10,6 +10,7 @@
 #include "link_binding.h"
 #include "messages.h"
 #include "output_file.h"
+#include "quorkvt_version.h"
 #include "settings_file.h"
 
 namespace kvt {

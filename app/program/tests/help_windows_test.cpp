@@ -19,6 +19,7 @@
 #include "frm_acerca.h"
 #include "frm_guia.h"
 #include "frm_main.h"
+#include "quorkvt_version.h"
 #include "guide_source.h"
 #include "program.h"
 #include "settings_file.h"

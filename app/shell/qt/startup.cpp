@@ -7,6 +7,7 @@
 #include "app_state.h"
 #include "databases.h"
 #include "messages.h"
+#include "quorkvt_version.h"
 #include "settings_file.h"
 
 namespace kvt {
@@ -45,7 +46,7 @@ QString startUp(const QString& programFolder) {
 
 QString mainCaption() {
   return rsConfig.value(QStringLiteral("confnosist")).toString() +
-         QStringLiteral("              V 10.2.1");
+         QStringLiteral("              V " QUORKVT_VERSION);
 }
 
 QString portSetting(const QString& text) {

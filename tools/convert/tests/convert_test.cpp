@@ -12,6 +12,7 @@
 #include "list_layout.h"
 #include "path_text.h"
 #include "platform_steps.h"
+#include "quorkvt_version.h"
 #include "storing_rules.h"
 
 namespace kvt {
