@@ -90,3 +90,18 @@ function(kvt_add_unprivileged_test name target filter)
             --gtest_filter=${filter})
   set_tests_properties(${name} PROPERTIES TIMEOUT 60 ENVIRONMENT "${KVT_TEST_ENVIRONMENT}")
 endfunction()
+
+# kvt_check_layer(library header): a test that a file linking library cannot include header,
+# which belongs to a layer the library may not use. It builds such a file and passes only on the
+# compiler's "no such file".
+function(kvt_check_layer library header)
+  set(name layer_${library}_without_${header})
+  string(MAKE_C_IDENTIFIER ${name} name)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp "#include \"${header}\"\n")
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${library})
+  add_test(NAME Layers.${library}.Without.${header}
+           COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${name})
+  set_tests_properties(Layers.${library}.Without.${header} PROPERTIES
+    LABELS layers PASS_REGULAR_EXPRESSION "${header}: No such file or directory")
+endfunction()
