@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app_state.h"
 #include "club_config.h"
@@ -143,6 +144,12 @@ void Configuracion::showRecord() {
   for (const OptionField& field : kOptionFields) {
     // Each pair is exclusive: setting the chosen one unsets its partner.
     if ((config.*field.shown)()) (this->*field.option)->setChecked(true);
+  }
+  // A pair the record leaves unset (its fields Null, or no record at all) shows what the program
+  // does then: contests by date, members by name; so a save keeps exactly one of each pair.
+  for (const auto& [yes, no] :
+       {std::pair{Option7, Option8}, std::pair{Option5, Option6}, std::pair{Option3, Option4}}) {
+    if (!yes->isChecked() && !no->isChecked()) no->setChecked(true);
   }
 }
 

@@ -100,22 +100,23 @@ TEST_F(ConfigurationTest, SalirAfterTypingStoresNothing) {
 }
 
 // Another program removed the record while this one ran: "Aceptar" once failed for ever with a
-// reason no user could act on; it now makes the record again with what was typed.
+// reason no user could act on; it now makes the record again with what was shown and typed.
 TEST_F(ConfigurationTest, AceptarMakesARecordThatAnotherProgramRemovedAgain) {
   ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(kConfigConnection)).exec("delete from config"));
   Configuracion screen;
   EXPECT_EQ(screen.Text1->text(), "");
+  // Without the record the lists go by date and by name: the screen shows so.
+  for (const QRadioButton* shown : {screen.Option8, screen.Option6, screen.Option4})
+    EXPECT_TRUE(shown->isChecked()) << shown->objectName().toStdString();
   screen.confModificar->click();
   screen.Text1->setText("Club Norte");
-  screen.Option7->setChecked(true);
   screen.Option5->setChecked(true);
-  screen.Option4->setChecked(true);
   screen.ConfAceptar->click();
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(modoEdicion);
   EXPECT_EQ(stored("confnosist").toString(), "Club Norte");
   EXPECT_EQ(stored("confmsdos").toString(), "");
-  const std::pair<const char*, bool> options[] = {{"confcocon", true},  {"confnocon", false},
+  const std::pair<const char*, bool> options[] = {{"confcocon", false}, {"confnocon", true},
                                                   {"confcosoc", true},  {"confnosoc", false},
                                                   {"confcoclu", false}, {"confnoclu", true}};
   for (const auto& [field, value] : options) EXPECT_EQ(stored(field).toBool(), value) << field;
