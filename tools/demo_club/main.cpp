@@ -9,8 +9,9 @@
 #include <QDir>
 #include <cstdio>
 
+#include "club_config.h"
 #include "databases.h"
-#include "settings_file.h"
+#include "settings.h"
 #include "startup.h"
 
 namespace {
@@ -20,6 +21,22 @@ bool add(kvt::RecordSet& set, std::initializer_list<std::pair<const char*, QVari
   for (const auto& [name, value] : fields) set.setValue(QLatin1String(name), value);
   if (set.update()) return true;
   std::fprintf(stderr, "%s\n", set.lastError().toLocal8Bit().constData());
+  return false;
+}
+
+// The club's name and documents folder, and a clock on COM1 with the printer chosen in a dialog.
+bool configure(const QString& documents) {
+  kvt::ClubConfig config(kvt::rsConfig);
+  config.setSystemName(QStringLiteral("Club Colombófilo de Demostración"));
+  config.setDocumentsFolder(documents);
+  if (const QString error = config.save(); !error.isEmpty()) {
+    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    return false;
+  }
+  const kvt::Settings settings;
+  if (settings.setComPort(QStringLiteral("1")) && settings.setAskForPrinter(true)) return true;
+  std::fprintf(stderr, "No se pudo grabar %s\n",
+               kvt::Settings::filePath().toLocal8Bit().constData());
   return false;
 }
 
@@ -40,7 +57,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   using kvt::rsConcurso;
-  using kvt::rsConfig;
   using kvt::rsSocios;
   bool ok = true;
   if (rsSocios.recordCount() == 0) {
@@ -62,13 +78,7 @@ int main(int argc, char** argv) {
                           {"cofecha", today.addDays(-4)},
                           {"coenceste", today.addDays(-6)}});
   }
-  if (ok && rsConfig.edit()) {
-    rsConfig.setValue("confnosist", "Club Colombófilo de Demostración");
-    rsConfig.setValue("confmsdos", documents);
-    ok = rsConfig.update();
-  }
-  ok = ok && kvt::GrabaIni("quorKVT.ini", "COM", "PORT", "1") &&
-       kvt::GrabaIni("quorKVT.ini", "PRINTER", "DEFAULT", "1");
+  ok = ok && configure(documents);
   kvt::closeDatabases();
   if (ok) std::printf("%s\n", documents.toLocal8Bit().constData());
   return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include "ansi_text.h"
 #include "app_state.h"
+#include "club_config.h"
 #include "contest_dates.h"
 #include "databases.h"
 #include "messages.h"
@@ -13,8 +14,7 @@
 namespace kvt {
 
 ContestOrder configuredContestOrder() {
-  return rsConfig.value(QStringLiteral("confcocon")).toBool() ? ContestOrder::Code
-                                                              : ContestOrder::Date;
+  return ClubConfig(rsConfig).contestsByCode() ? ContestOrder::Code : ContestOrder::Date;
 }
 
 QTreeWidget* contestList(QWidget* parent) {

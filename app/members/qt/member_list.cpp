@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "app_state.h"
+#include "club_config.h"
 #include "databases.h"
 #include "messages.h"
 #include "register_parts.h"
@@ -22,8 +23,7 @@ bool beginsWithWord(const QString& text, const QString& word) {
 }  // namespace
 
 MemberOrder configuredMemberOrder() {
-  return rsConfig.value(QStringLiteral("confcosoc")).toBool() ? MemberOrder::Licence
-                                                              : MemberOrder::Name;
+  return ClubConfig(rsConfig).membersByLicence() ? MemberOrder::Licence : MemberOrder::Name;
 }
 
 QTreeWidget* memberList(QWidget* parent) {

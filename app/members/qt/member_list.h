@@ -12,7 +12,7 @@ class QWidget;
 
 namespace kvt {
 
-// The order the configuration record asks for: by licence when confcosoc is set, else by name.
+// The order the configuration record asks for: by licence when it says so, else by name.
 MemberOrder configuredMemberOrder();
 
 // A list with the member columns "Licencia", "Nombre", "Nº Reloj".

@@ -5,13 +5,14 @@
 
 #include "ansi_text.h"
 #include "app_state.h"
+#include "club_config.h"
 #include "command_line.h"
 #include "databases.h"
 #include "link_binding.h"
 #include "messages.h"
 #include "output_file.h"
 #include "quorkvt_version.h"
-#include "settings_file.h"
+#include "settings.h"
 
 namespace kvt {
 
@@ -37,10 +38,10 @@ std::vector<AboutFact> aboutFacts(const QString& programFolder) {
                                                                          library.error),
                    QDir::toNativeSeparators(QFileInfo(library.path).absolutePath())});
   facts.push_back(folderFact(QStringLiteral("Carpeta de datos"), rutaDatos));
-  const QString settings = settingsFilePath(QStringLiteral("quorKVT.ini"));
+  const QString settings = Settings::filePath();
   facts.push_back({QStringLiteral("Archivo de configuración"), QDir::toNativeSeparators(settings),
                    QDir::toNativeSeparators(QFileInfo(settings).absolutePath())});
-  const QString configured = rsConfig.value(QStringLiteral("confmsdos")).toString();
+  const QString configured = ClubConfig(rsConfig).documentsFolder();
   facts.push_back(folderFact(QStringLiteral("Carpeta de documentos"),
                              shownPath(documentsRoot(toAnsi(configured)))));
   return facts;

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app_state.h"
+#include "club_config.h"
 #include "databases.h"
 #include "form_keys.h"
 #include "frm_servidor.h"
@@ -26,14 +28,19 @@ namespace {
 
 struct OptionField {
   QRadioButton* Configuracion::*option;
-  const char* field;
+  bool (ClubConfig::*shown)() const;
+  void (ClubConfig::*stored)(bool);
 };
 
 // Each option button and the field it shows and stores.
 constexpr OptionField kOptionFields[] = {
-    {&Configuracion::Option3, "confcoclu"}, {&Configuracion::Option4, "confnoclu"},
-    {&Configuracion::Option5, "confcosoc"}, {&Configuracion::Option6, "confnosoc"},
-    {&Configuracion::Option7, "confcocon"}, {&Configuracion::Option8, "confnocon"}};
+    {&Configuracion::Option3, &ClubConfig::arrivalsAsBasketing,
+     &ClubConfig::setArrivalsAsBasketing},
+    {&Configuracion::Option4, &ClubConfig::arrivalsAsArrival, &ClubConfig::setArrivalsAsArrival},
+    {&Configuracion::Option5, &ClubConfig::membersByLicence, &ClubConfig::setMembersByLicence},
+    {&Configuracion::Option6, &ClubConfig::membersByName, &ClubConfig::setMembersByName},
+    {&Configuracion::Option7, &ClubConfig::contestsByCode, &ClubConfig::setContestsByCode},
+    {&Configuracion::Option8, &ClubConfig::contestsByDate, &ClubConfig::setContestsByDate}};
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QRadioButton(text, parent);
@@ -131,12 +138,18 @@ Configuracion::Configuracion(QWidget* parent) : QDialog(parent) {
 }
 
 void Configuracion::showRecord() {
-  Text1->setText(rsConfig.value(QStringLiteral("confnosist")).toString());
-  Text2->setText(rsConfig.value(QStringLiteral("confmsdos")).toString());
-  for (const OptionField& shown : kOptionFields) {
+  const ClubConfig config(rsConfig);
+  Text1->setText(config.systemName());
+  Text2->setText(config.documentsFolder());
+  for (const OptionField& field : kOptionFields) {
     // Each pair is exclusive: setting the chosen one unsets its partner.
-    if (rsConfig.value(QLatin1String(shown.field)).toBool())
-      (this->*shown.option)->setChecked(true);
+    if ((config.*field.shown)()) (this->*field.option)->setChecked(true);
+  }
+  // A pair the record leaves unset (its fields Null, or no record at all) shows what the program
+  // does then: contests by date, members by name; so a save keeps exactly one of each pair.
+  for (const auto& [yes, no] :
+       {std::pair{Option7, Option8}, std::pair{Option5, Option6}, std::pair{Option3, Option4}}) {
+    if (!yes->isChecked() && !no->isChecked()) no->setChecked(true);
   }
 }
 
@@ -157,19 +170,17 @@ void Configuracion::modify() {
 
 void Configuracion::accept() {
   modoEdicion = false;
-  rsConfig.edit();
-  rsConfig.setValue(QStringLiteral("confnosist"), Text1->text());
+  ClubConfig config(rsConfig);
+  config.setSystemName(Text1->text());
   // Upper-casing a path is harmless only where file names ignore case.
-  rsConfig.setValue(QStringLiteral("confmsdos"),
-                    folderNamesIgnoreCase() ? Text2->text().toUpper() : Text2->text());
-  for (const OptionField& stored : kOptionFields) {
-    rsConfig.setValue(QLatin1String(stored.field), (this->*stored.option)->isChecked());
+  config.setDocumentsFolder(folderNamesIgnoreCase() ? Text2->text().toUpper() : Text2->text());
+  for (const OptionField& field : kOptionFields) {
+    (config.*field.stored)((this->*field.option)->isChecked());
   }
-  if (!rsConfig.update()) {
-    rsConfig.cancelUpdate();
+  if (const QString error = config.save(); !error.isEmpty()) {
+    // What was typed stays on the screen, still being changed, for another "Aceptar".
     modoEdicion = true;
-    showWarning(this,
-                rsConfig.lastError() + QStringLiteral("\nLa configuración no se ha grabado."));
+    showWarning(this, error + QStringLiteral("\nLa configuración no se ha grabado."));
     return;
   }
   confModificar->setEnabled(true);

@@ -21,15 +21,15 @@ class Configuracion : public QDialog {
  public:
   explicit Configuracion(QWidget* parent = nullptr);
 
-  QLineEdit* Text1;       // the system name (confnosist)
-  QLineEdit* Text2;       // the documents folder (confmsdos)
+  QLineEdit* Text1;           // the system name
+  QLineEdit* Text2;           // the documents folder
   QPushButton* chooseFolder;  // "...": the folder dialog, whose choice goes into Text2
-  QRadioButton* Option3;  // "Enceste" (confcoclu)
-  QRadioButton* Option4;  // "LLegada" (confnoclu)
-  QRadioButton* Option5;  // "Licencia": members by licence (confcosoc)
-  QRadioButton* Option6;  // "Nombre": members by name (confnosoc)
-  QRadioButton* Option7;  // "Codigo": contests by code (confcocon)
-  QRadioButton* Option8;  // "Fecha": contests by date (confnocon)
+  QRadioButton* Option3;      // "Enceste": arrivals as basketing
+  QRadioButton* Option4;      // "LLegada": arrivals as arrival
+  QRadioButton* Option5;      // "Licencia": members by licence
+  QRadioButton* Option6;      // "Nombre": members by name
+  QRadioButton* Option7;      // "Codigo": contests by code
+  QRadioButton* Option8;      // "Fecha": contests by date
   QPushButton* confModificar;
   QPushButton* ConfAceptar;
   QPushButton* confSalir;

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "club_config.h"
 #include "database_connection.h"
 #include "table_schema.h"
 
@@ -76,16 +77,10 @@ QString openOne(const QString& connection, const QString& path,
     if (const QString error = keepIdentitiesFromReuse(db, *table); !error.isEmpty())
       return cannotUse(path, error);
   }
-  if (configRecord && query.exec(QStringLiteral("select count(*) from config")) && query.next() &&
-      query.value(0).toInt() == 0) {
-    // The first start: contests by code, members by licence, arrivals as basketing.
-    if (!query.exec(QStringLiteral(
-            "insert into config (confnosist, confmsdos, confcocon, confnocon, confcosoc, "
-            "confnosoc, confcoclu, confnoclu) values ('QuorKVT', '', 1, 0, 1, 0, 1, 0)"))) {
-      return cannotUse(path, query.lastError().text());
-    }
+  if (configRecord) {
+    if (const QString error = ClubConfig::addFirstRecord(connection); !error.isEmpty())
+      return cannotUse(path, error);
   }
-  if (query.lastError().isValid()) return cannotUse(path, query.lastError().text());
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "file_paths.h"
 
+#include "club_config.h"
 #include "databases.h"
 #include "path_text.h"
 
@@ -14,7 +15,7 @@ QString pathText(const std::filesystem::path& path) {
 }
 
 std::filesystem::path configuredDocumentsFolder() {
-  return toPath(rsConfig.value(QStringLiteral("confmsdos")).toString());
+  return toPath(ClubConfig(rsConfig).documentsFolder());
 }
 
 }  // namespace kvt

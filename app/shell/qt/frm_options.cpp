@@ -13,16 +13,9 @@
 #include "form_style.h"
 #include "messages.h"
 #include "port_probe.h"
-#include "settings_file.h"
-#include "startup.h"
+#include "settings.h"
 
 namespace kvt {
-
-namespace {
-
-const QString kSettingsFile = QStringLiteral("quorKVT.ini");
-
-}  // namespace
 
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmOptions"));
@@ -134,16 +127,14 @@ void frmOptions::printerClicked() {
 }
 
 void frmOptions::save() {
-  // The port is written trimmed: a blank in front of the number would be the next start's port.
-  const bool written = GrabaIni(kSettingsFile, QStringLiteral("COM"), QStringLiteral("PORT"),
-                                portSetting(Com->currentText())) &&
-                       GrabaIni(kSettingsFile, QStringLiteral("PRINTER"), QStringLiteral("DEFAULT"),
-                                Printer->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  const Settings settings;
+  const bool written =
+      settings.setComPort(Com->currentText()) && settings.setAskForPrinter(Printer->isChecked());
   if (!written) {
     showWarning(this,
                 QStringLiteral("No se pudo grabar el archivo de opciones %1.\n"
                                "Las opciones valen para esta sesión, pero no se han guardado.")
-                    .arg(QDir::toNativeSeparators(settingsFilePath(kSettingsFile))));
+                    .arg(QDir::toNativeSeparators(Settings::filePath())));
     return;
   }
   close();

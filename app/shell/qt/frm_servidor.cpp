@@ -13,6 +13,7 @@
 #include "databases.h"
 #include "form_keys.h"
 #include "messages.h"
+#include "settings.h"
 
 namespace kvt {
 
@@ -118,7 +119,9 @@ void frmServidor::copy() {
 void frmServidor::save() {
   setServerPassword(Clave->text());
   if (!saveServerSettings(shown())) {
-    showWarning(this, QStringLiteral("No se ha podido grabar el archivo de configuración quorKVT.ini."),
+    showWarning(this,
+                QStringLiteral("No se ha podido grabar el archivo de configuración %1.")
+                    .arg(Settings::fileName()),
                 QStringLiteral("Aviso"));
     return;
   }

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "database_connection.h"
-#include "settings_file.h"
+#include "settings.h"
 #include "table_schema.h"
 
 namespace kvt {
 
 namespace {
-
-const QString kFile = QStringLiteral("quorKVT.ini");
-const QString kSection = QStringLiteral("SERVIDOR");
 
 QString& password() {
   static QString typed;
@@ -142,24 +139,16 @@ QString noAnswer(const QSqlDatabase& db) {
 }  // namespace
 
 ServerSettings readServerSettings() {
-  ServerSettings settings;
-  settings.useServer =
-      LeeIni(kFile, kSection, QStringLiteral("REGISTROS")) == QLatin1String("Servidor");
-  settings.host = LeeIni(kFile, kSection, QStringLiteral("HOST"));
-  const int port = LeeIni(kFile, kSection, QStringLiteral("PUERTO")).toInt();
-  if (port > 0) settings.port = port;
-  settings.database = LeeIni(kFile, kSection, QStringLiteral("BASEDATOS"));
-  settings.user = LeeIni(kFile, kSection, QStringLiteral("USUARIO"));
-  return settings;
+  const Settings file;
+  return {file.registersOnServer(), file.serverHost(), file.serverPort(), file.serverDatabase(),
+          file.serverUser()};
 }
 
 bool saveServerSettings(const ServerSettings& settings) {
-  return GrabaIni(kFile, kSection, QStringLiteral("REGISTROS"),
-                  settings.useServer ? QStringLiteral("Servidor") : QStringLiteral("Local")) &&
-         GrabaIni(kFile, kSection, QStringLiteral("HOST"), settings.host) &&
-         GrabaIni(kFile, kSection, QStringLiteral("PUERTO"), QString::number(settings.port)) &&
-         GrabaIni(kFile, kSection, QStringLiteral("BASEDATOS"), settings.database) &&
-         GrabaIni(kFile, kSection, QStringLiteral("USUARIO"), settings.user);
+  const Settings file;
+  return file.setRegistersOnServer(settings.useServer) && file.setServerHost(settings.host) &&
+         file.setServerPort(settings.port) && file.setServerDatabase(settings.database) &&
+         file.setServerUser(settings.user);
 }
 
 void setServerPassword(const QString& typed) {

@@ -2,7 +2,7 @@
 // set-up), or in a PostgreSQL database on a server that every PC of the club uses. The scratch
 // table Paloma and the configuration record stay in each PC's own files either way.
 //
-// The choice lives in "quorKVT.ini", section "SERVIDOR". The password never does: without one
+// The choice lives in the settings file (settings.h). The password never does: without one
 // typed in this run, libpq's own password file is used (PGPASSFILE, or ~/.pgpass; on Windows
 // %APPDATA%\postgresql\pgpass.conf).
 #pragma once
@@ -21,7 +21,7 @@ struct ServerSettings {
 
 ServerSettings readServerSettings();
 // False when the settings file could not be written.
-bool saveServerSettings(const ServerSettings& settings);
+[[nodiscard]] bool saveServerSettings(const ServerSettings& settings);
 
 // The password typed in this run, kept in memory only; empty for libpq's password file. The
 // registers' connection takes it at its next opening.

@@ -5,10 +5,11 @@
 #include <QStandardPaths>
 
 #include "app_state.h"
+#include "club_config.h"
 #include "databases.h"
 #include "messages.h"
 #include "quorkvt_version.h"
-#include "settings_file.h"
+#include "settings.h"
 
 namespace kvt {
 
@@ -37,20 +38,14 @@ QString startUp(const QString& programFolder) {
   }
   if (error.isEmpty()) error = emptyPaloma();
   if (!error.isEmpty()) return error;
-  puertoCom = portSetting(
-      LeeIni(QStringLiteral("quorKVT.ini"), QStringLiteral("COM"), QStringLiteral("PORT")));
-  pedirImpresora =
-      LeeIni(QStringLiteral("quorKVT.ini"), QStringLiteral("PRINTER"), QStringLiteral("DEFAULT"));
+  const Settings settings;
+  puertoCom = settings.comPort();
+  pedirImpresora = settings.printerChoice();
   return {};
 }
 
 QString mainCaption() {
-  return rsConfig.value(QStringLiteral("confnosist")).toString() +
-         QStringLiteral("              V " QUORKVT_VERSION);
-}
-
-QString portSetting(const QString& text) {
-  return text.trimmed();
+  return ClubConfig(rsConfig).systemName() + QStringLiteral("              V " QUORKVT_VERSION);
 }
 
 }  // namespace kvt

@@ -17,7 +17,4 @@ QString startUp(const QString& programFolder);
 // The main window's caption: the system name of the configuration and the version.
 QString mainCaption();
 
-// The COM port setting as the program keeps it: the number typed, blanks trimmed.
-QString portSetting(const QString& text);
-
 }  // namespace kvt

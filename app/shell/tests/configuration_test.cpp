@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "app_state.h"
@@ -95,6 +97,54 @@ TEST_F(ConfigurationTest, SalirAfterTypingStoresNothing) {
   EXPECT_EQ(stored("confnosist").toString(), name);
   EXPECT_EQ(stored("confmsdos").toString(), "");
   EXPECT_TRUE(stored("confcocon").toBool());
+}
+
+// Another program removed the record while this one ran: "Aceptar" once failed for ever with a
+// reason no user could act on; it now makes the record again with what was shown and typed.
+TEST_F(ConfigurationTest, AceptarMakesARecordThatAnotherProgramRemovedAgain) {
+  ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(kConfigConnection)).exec("delete from config"));
+  Configuracion screen;
+  EXPECT_EQ(screen.Text1->text(), "");
+  // Without the record the lists go by date and by name: the screen shows so.
+  for (const QRadioButton* shown : {screen.Option8, screen.Option6, screen.Option4})
+    EXPECT_TRUE(shown->isChecked()) << shown->objectName().toStdString();
+  screen.confModificar->click();
+  screen.Text1->setText("Club Norte");
+  screen.Option5->setChecked(true);
+  screen.ConfAceptar->click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(modoEdicion);
+  EXPECT_EQ(stored("confnosist").toString(), "Club Norte");
+  EXPECT_EQ(stored("confmsdos").toString(), "");
+  const std::pair<const char*, bool> options[] = {{"confcocon", false}, {"confnocon", true},
+                                                  {"confcosoc", true},  {"confnosoc", false},
+                                                  {"confcoclu", false}, {"confnoclu", true}};
+  for (const auto& [field, value] : options) EXPECT_EQ(stored(field).toBool(), value) << field;
+  QSqlQuery count(QSqlDatabase::database(kConfigConnection));
+  ASSERT_TRUE(count.exec("select count(*) from config") && count.next());
+  EXPECT_EQ(count.value(0).toInt(), 1);
+}
+
+TEST_F(ConfigurationTest, AceptarThatCannotWriteSaysSoAndKeepsWhatWasTyped) {
+  // The database may be read but not written, as on a full disk or a folder made read-only.
+  QSqlDatabase db = QSqlDatabase::database(kConfigConnection);
+  db.close();
+  db.setConnectOptions("QSQLITE_OPEN_READONLY");
+  ASSERT_TRUE(db.open());
+  Configuracion screen;
+  const QString name = screen.Text1->text();
+  screen.confModificar->click();
+  screen.Text1->setText("Club Sur");
+  screen.ConfAceptar->click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(messages[0].text.startsWith("No se pudo grabar en la tabla config: "))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.endsWith("\nLa configuración no se ha grabado."));
+  EXPECT_TRUE(modoEdicion);
+  EXPECT_TRUE(screen.ConfAceptar->isEnabled());
+  EXPECT_EQ(screen.Text1->text(), "Club Sur");
+  EXPECT_EQ(stored("confnosist").toString(), name);
 }
 
 TEST_F(ConfigurationTest, EnterMovesTheFocusOnAsTabDoes) {

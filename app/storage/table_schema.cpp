@@ -2,18 +2,21 @@
 
 #include <QStringList>
 
+#include "config_fields.h"
+
 namespace kvt {
 
 const TableSpec& configTable() {
-  static const TableSpec table{"config",
-                               {{"confnosist", FieldType::Text},
-                                {"confmsdos", FieldType::Text},
-                                {"confcocon", FieldType::YesNo},
-                                {"confnocon", FieldType::YesNo},
-                                {"confcosoc", FieldType::YesNo},
-                                {"confnosoc", FieldType::YesNo},
-                                {"confcoclu", FieldType::YesNo},
-                                {"confnoclu", FieldType::YesNo}}};
+  using namespace config_fields;
+  static const TableSpec table{kTable,
+                               {{kSystemName, FieldType::Text},
+                                {kDocumentsFolder, FieldType::Text},
+                                {kContestsByCode, FieldType::YesNo},
+                                {kContestsByDate, FieldType::YesNo},
+                                {kMembersByLicence, FieldType::YesNo},
+                                {kMembersByName, FieldType::YesNo},
+                                {kArrivalsAsBasketing, FieldType::YesNo},
+                                {kArrivalsAsArrival, FieldType::YesNo}}};
   return table;
 }
 

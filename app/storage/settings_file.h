@@ -1,5 +1,5 @@
-// The program's settings: the settings file "quorKVT.ini" (port and printer choice) and the main
-// window's geometry, both in the per-user configuration folder.
+// The settings-file routines: one key of a settings file in the per-user configuration folder
+// (the program's own file and its keys are Settings', settings.h), and the main window's geometry.
 #pragma once
 
 #include <QRect>
