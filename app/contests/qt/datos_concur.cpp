@@ -29,6 +29,7 @@
 #include "form_keys.h"
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
+#include "list_filling.h"
 #include "listing_rows.h"
 #include "member_register.h"
 #include "messages.h"
@@ -180,6 +181,10 @@ QString DatosConcur::contestCode() const {
 
 QString DatosConcur::licence() const {
   return Text3->text().trimmed();
+}
+
+void DatosConcur::fillFrom(const CaptureText& capture, QWidget* window) {
+  fillWithContestList(*this, capture, window);
 }
 
 bool DatosConcur::eventFilter(QObject* watched, QEvent* event) {

@@ -11,10 +11,10 @@
 #include <QToolBar>
 #include <memory>
 
+#include "clock_session.h"
 #include "configuracion.h"
 #include "form_style.h"
 #include "frm_options.h"
-#include "link_binding.h"
 #include "messages.h"
 #include "settings_file.h"
 #include "startup.h"
@@ -143,14 +143,14 @@ void frmMain::leave() {
   if (!askYesNo(this, QStringLiteral("Deseas Salir de la Aplicación"), QStringLiteral("Aviso"))) {
     return;
   }
-  closeOtherWindows();
-  link::closeQuorKVT();
-  link::closeQuorConnection();
   close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  // The capture window ends its clock reading as it closes; a reading that no window holds any
+  // more ends here, so that no reader of the library outlives the program's windows.
   closeOtherWindows();
+  ClockSession::endRunning();
   if (!isMinimized()) saveMainGeometry(frameGeometry());
   event->accept();
 }

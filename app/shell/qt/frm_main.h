@@ -35,8 +35,8 @@ class frmMain : public QMainWindow {
   // main window waits until it closes.
   void offerModalScreen(QAction* action, std::function<QDialog*()> create);
 
-  // "Salir": asks first; on Yes closes every other window, the capture and the connection, then
-  // this window.
+  // "Salir": asks first; on Yes closes this window, which closes every other window and ends the
+  // clock reading.
   void leave();
 
   // Menu, in order.
