@@ -206,13 +206,15 @@ bool DatosConcur::eventFilter(QObject* watched, QEvent* event) {
     } else if (isHelpKey(event)) {
       formllama = objectName();
       AConcurso1 browser(this);
-      if (browser.exec() == QDialog::Accepted) Text1->setText(browser.picked());
+      browser.pickFor([this](const QString& code) { Text1->setText(code); });
+      browser.exec();
       return true;
     }
   } else if (watched == Text3 && isHelpKey(event)) {
     formllama = objectName();
     ASocio1 browser(this);
-    if (browser.exec() == QDialog::Accepted) Text3->setText(browser.picked());
+    browser.pickFor([this](const QString& licence) { Text3->setText(licence); });
+    browser.exec();
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -162,19 +163,19 @@ void frmMain::closeOtherWindows() {
   }
 }
 
-void frmMain::offerScreen(QAction* entry, QAction* button, const QString& name,
-                          std::function<QWidget*()> create) {
-  auto show = [name, create] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == name && window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-        return;
-      }
+void frmMain::offerScreen(QAction* entry, QAction* button, std::function<QWidget*()> create) {
+  // The entry and the button share the screen they opened, until it closes.
+  auto opened = std::make_shared<QPointer<QWidget>>();
+  auto show = [opened, create] {
+    if (QWidget* open = *opened; open != nullptr && open->isVisible()) {
+      open->raise();
+      open->activateWindow();
+      return;
     }
     QWidget* screen = create();
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->show();
+    *opened = screen;
   };
   for (QAction* action : {entry, button}) {
     if (action == nullptr) continue;
