@@ -147,6 +147,19 @@ class ReadingTest : public testing::ShellTest {
     moveFocusOut(screen.Text3);
   }
 
+  // The program started, and beside its main window the contest screen with contest 12 and
+  // member 345 chosen, which closes with the main window; none when the start fails.
+  DatosConcur* contestScreenBeside(frmMain& main) {
+    if (!main.load(programFolder()).isEmpty()) return nullptr;
+    puertoCom = "1";  // the start read the settings file, which has none
+    main.show();
+    auto* screen = new DatosConcur;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    choose(*screen, "12", "345");
+    return screen;
+  }
+
   // "Leer Reloj", the clock prints the demo printout, the lines arrive, and "Cancelar".
   frmKVTmonitor* readClock(QPushButton* leerReloj, const std::string& printout,
                            bool cancel = true) {
@@ -407,12 +420,8 @@ TEST_F(AccentedFolderTest, ThePigeonFileGoesIntoTheFolderAsTyped) {
 
 TEST_F(ReadingTest, LeavingWhileAPrintoutArrivesFinishesAtOnce) {
   frmMain main;
-  ASSERT_TRUE(main.load(programFolder()).isEmpty());
-  puertoCom = "1";  // the start read the settings file, which has none
-  main.show();
-  auto* screen = new DatosConcur;
-  screen->show();
-  choose(*screen, "12", "345");
+  DatosConcur* screen = contestScreenBeside(main);
+  ASSERT_NE(screen, nullptr);
   // Line after line at line rate, far longer than the test.
   const std::vector<std::string> lines = testing::printedLines("basketing");
   testing::ClockPrintout endless{{}, testing::kClockLineRate, false};
@@ -653,13 +662,8 @@ INSTANTIATE_TEST_SUITE_P(
 // window it closes.
 TEST_F(ReadingTest, SalirEndsTheClockReadingOfAnOpenCapture) {
   frmMain main;
-  ASSERT_TRUE(main.load(programFolder()).isEmpty());
-  puertoCom = "1";  // the start read the settings file, which has none
-  main.show();
-  auto* screen = new DatosConcur;
-  screen->setAttribute(Qt::WA_DeleteOnClose);
-  screen->show();
-  choose(*screen, "12", "345");
+  DatosConcur* screen = contestScreenBeside(main);
+  ASSERT_NE(screen, nullptr);
   clock.emplace(1, testing::ClockPrintout{testing::printedLines("basketing")});
   screen->Command6->click();
   ASSERT_NE(captureWindow(), nullptr);
