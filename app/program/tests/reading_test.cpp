@@ -641,7 +641,8 @@ TEST_P(CaptureEndingTest, EndsTheClockReadingAndTheNextReadingStartsAsTheFirst) 
   }
   screen.Command6->setFocus(Qt::MouseFocusReason);
   screen.Command6->click();
-  ASSERT_TRUE(clock->waitUntilPrinted(20s));
+  // The program goes on taking lines in while the clock prints, as it does for a person.
+  ASSERT_TRUE(processUntil([&] { return clock->printed(); }));
   frmKVTmonitor* next = captureWindow();
   ASSERT_NE(next, nullptr);
   const CaptureText stored = storedLines(printout, StoringRuleKind::Contest);
