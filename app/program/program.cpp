@@ -23,18 +23,15 @@ namespace kvt {
 void offerScreens(frmMain& main, const QString& programFolder) {
   // The menu shows the member register modally, its toolbar button not.
   main.offerModalScreen(main.Socio, [] { return new Socio1; });
-  main.offerScreen(nullptr, main.boton1, QStringLiteral("Socio1"), [] { return new Socio1; });
+  main.offerScreen(nullptr, main.boton1, [] { return new Socio1; });
   main.offerModalScreen(main.concurso, [] { return new Concurso1; });
   main.offerModalScreen(main.boton2, [] { return new Concurso1; });
   main.Importar->setEnabled(true);
   QObject::connect(main.Importar, &QAction::triggered, &main, [&main] { importFile(&main); });
   main.offerModalScreen(main.Exportar, [&main] { return new frmExportar(&main); });
-  main.offerScreen(main.Reloj, main.boton3, QStringLiteral("DatosConcur"),
-                   [] { return new DatosConcur; });
-  main.offerScreen(main.Palo, main.boton6, QStringLiteral("DatosPalo"),
-                   [] { return new DatosPalo; });
-  main.offerScreen(main.Guia, nullptr, QStringLiteral("frmGuia"),
-                   [programFolder] { return new frmGuia(programFolder); });
+  main.offerScreen(main.Reloj, main.boton3, [] { return new DatosConcur; });
+  main.offerScreen(main.Palo, main.boton6, [] { return new DatosPalo; });
+  main.offerScreen(main.Guia, nullptr, [programFolder] { return new frmGuia(programFolder); });
   main.offerModalScreen(main.Acerca,
                         [&main, programFolder] { return new frmAcerca(programFolder, &main); });
 }

@@ -23,7 +23,6 @@
 #include "databases.h"
 #include "datos_concur.h"
 #include "frm_kvt_monitor.h"
-#include "link_binding.h"
 #include "printouts.h"
 #include "pty_clock.h"
 #include "startup.h"
@@ -103,8 +102,7 @@ int main(int argc, char** argv) {
   });
   QApplication::exec();
   player.join();
-  kvt::link::closeQuorKVT();
-  kvt::link::closeQuorConnection();
+  monitor->close();  // the end of the reading, as "Cancelar" ends it
 
   using Ms = std::chrono::duration<double, std::milli>;
   const Clock::time_point lastCr{Clock::duration(lastCarriageReturn.load())};

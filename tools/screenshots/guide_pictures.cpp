@@ -32,7 +32,6 @@
 #include "frm_main.h"
 #include "frm_options.h"
 #include "frm_servidor.h"
-#include "link_binding.h"
 #include "picture_steps.h"
 #include "printout_player.h"
 #include "printouts.h"
@@ -109,8 +108,6 @@ bool readClock(QAction* opens, const std::string& printout,
   QEvent activation(QEvent::WindowActivate);
   QApplication::sendEvent(screen, &activation);
   ok = done(*screen) && ok;
-  link::closeQuorKVT();
-  link::closeQuorConnection();
   screen->close();
   return ok;
 }
@@ -154,7 +151,6 @@ bool registerPictures(const QString& to) {
   members.hide();
   Concurso1 contests;
   ok = showAndSave(contests, to + QStringLiteral("concursos.png")) && ok;
-  formllama = QStringLiteral("DatosConcur");
   AConcurso1 browser;
   ok = showAndSave(browser, to + QStringLiteral("ayuda-concursos.png")) && ok;
   return ok;

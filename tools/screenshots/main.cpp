@@ -18,7 +18,6 @@
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
 #include "guide_pictures.h"
-#include "link_binding.h"
 #include "messages.h"
 #include "picture_steps.h"
 #include "printout_player.h"
@@ -107,8 +106,6 @@ bool takePictures(kvt::frmMain& main, const QString& folder) {
   QEvent activation(QEvent::WindowActivate);
   QApplication::sendEvent(screen, &activation);
   ok = save(screen, folder + "/contest-reading.png") && ok;
-  kvt::link::closeQuorKVT();
-  kvt::link::closeQuorConnection();
   return ok;
 }
 

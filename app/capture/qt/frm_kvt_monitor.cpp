@@ -16,13 +16,10 @@
 
 #include "ansi_text.h"
 #include "app_state.h"
-#include "archive_list_parser.h"
-#include "contest_list_parser.h"
 #include "file_paths.h"
 #include "form_style.h"
 #include "line_hand_over.h"
 #include "link_binding.h"
-#include "listing_rows.h"
 #include "messages.h"
 #include "output_file.h"
 #include "printer_dialog.h"
@@ -56,48 +53,13 @@ unsigned portNumberOf(const QString& setting) {
   return text.left(digits).toUInt();
 }
 
-QString promptFor(const QString& caller, const std::optional<ListKind>& asked) {
-  if (caller == QLatin1String("DatosPalo"))
-    return QStringLiteral("Imprima por el Reloj la Lista de Archivo");
+QString promptFor(const std::optional<ListKind>& asked) {
+  if (asked == ListKind::Archive) return QStringLiteral("Imprima por el Reloj la Lista de Archivo");
   if (asked == ListKind::Basketing)
     return QStringLiteral("Por Favor Imprima por el Reloj la Lista de Enceste ");
   if (asked == ListKind::Checking)
     return QStringLiteral("Por Favor Imprima por el Reloj la Lista de Llegada");
   return QStringLiteral("Por Favor Imprima por el Reloj el listado Correspondiente ");
-}
-
-// Tells the user which pigeon lines could not be read, so that none disappears unseen.
-void reportSkipped(QWidget* parent, const std::vector<std::size_t>& skipped) {
-  if (skipped.empty()) return;
-  QStringList lines;
-  for (const std::size_t line : skipped) lines << QString::number(line + 1);
-  showNotice(parent,
-             QStringLiteral("Las líneas %1 de la captura parecen de palomas, pero no se pueden "
-                            "leer; no están en la lista.")
-                 .arg(lines.join(QStringLiteral(", "))),
-             QStringLiteral("Aviso"));
-}
-
-// Fills the screen with the parsed list and tells which pigeon lines could not be read; false,
-// with the user told, when the capture holds another list.
-template <typename Row, typename ItemOf>
-bool fillScreen(QWidget* parent, ReadingScreen& screen, const Listing<Row>& listing,
-                ItemOf itemOf) {
-  if (listing.status == ParseStatus::WrongList) {
-    showNotice(parent, QStringLiteral("El Tipo de Listado es Incorrecto"), QStringLiteral("Aviso"));
-    return false;
-  }
-  screen.headerBox()->setText(fromAnsi(listing.header));
-  for (const Row& row : listing.rows) screen.pigeonList()->addTopLevelItem(itemOf(row));
-  reportSkipped(parent, listing.skippedLines);
-  return true;
-}
-
-void showCount(ReadingScreen& screen) {
-  QTreeWidget* list = screen.pigeonList();
-  if (list->topLevelItemCount() == 0) return;
-  screen.countLabel()->setText(QStringLiteral(" %1 Palomas Leidas").arg(list->topLevelItemCount()));
-  list->setFocus();
 }
 
 }  // namespace
@@ -114,7 +76,7 @@ frmKVTmonitor* openCaptureWindow() {
 frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
   // One capture window: a second one would split the printout between them.
   if (frmKVTmonitor* open = openCaptureWindow()) {
-    if (open->formu != screenName) {
+    if (open->caller() != &screen) {
       showNotice(nullptr,
                  QStringLiteral("Ya hay una lectura del reloj en «Printer Monitor» para otra "
                                 "pantalla.\nTermínela con «Cancelar» antes de empezar otra."),
@@ -129,14 +91,9 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
   if (opening) return nullptr;
   opening = true;
   formllama = screenName;
-  // Every reading starts as the first of the run does. The capture of the reading before stays
-  // on after its window has gone, with this program's update procedure still registered: the
-  // library would hand over the lines that the clock prints while the printer dialog is open as
-  // soon as it is answered, before this reading's window is there to take them, and they would be
-  // lost. Ended here, the capture holds them until the new window registers.
-  link::closeQuorKVT();
   const unsigned port = portNumberOf(puertoCom);
-  const bool opened = link::openQuorConnection(puertoCom) != 0;
+  auto session = std::make_unique<ClockSession>(puertoCom, pedirImpresora, &choosePrinter);
+  const bool opened = session->portOpen();
   if (!opened) {
     // The library tells no reason; a device that this user may not open is the one the user can
     // mend, and is told how.
@@ -144,15 +101,11 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
     showPlain(nullptr, advice.empty() ? QStringLiteral("com port not open")
                                       : QStringLiteral("com port not open\n\n") +
                                             QString::fromStdString(advice));
-  } else {
-    // With the printer-choice setting "1" the library asks the user through this dialog; the
-    // lines the clock prints meanwhile wait in the library until this window takes them.
-    link::regPrinterChooser(&choosePrinter);
-    if (link::openQuorKVT(pedirImpresora) == 0)
-      showPlain(nullptr, QStringLiteral("KVT open failed"));
+  } else if (!session->captureOn()) {
+    showPlain(nullptr, QStringLiteral("KVT open failed"));
   }
   opening = false;
-  auto* window = new frmKVTmonitor(screen);
+  auto* window = new frmKVTmonitor(screen, std::move(session));
   const QString described = QString::fromStdString(portDescription(port, systemDeviceFolders()));
   window->Label2->setText(
       port == 0 ? QStringLiteral("No hay puerto COM elegido en «Mantenimiento», «Opciones»")
@@ -161,10 +114,13 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
   return window;
 }
 
-frmKVTmonitor::frmKVTmonitor(ReadingScreen& screen, QWidget* parent)
+frmKVTmonitor::frmKVTmonitor(ReadingScreen& screen, std::unique_ptr<ClockSession> session,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window),
       callerWindow_(dynamic_cast<QWidget*>(&screen)),
-      callerScreen_(&screen) {
+      callerScreen_(&screen),
+      session_(std::move(session)),
+      rule_(screen.storingRule()) {
   setObjectName(QStringLiteral("frmKVTmonitor"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Printer Monitor"));
@@ -228,14 +184,11 @@ frmKVTmonitor::frmKVTmonitor(ReadingScreen& screen, QWidget* parent)
 
   // The loading steps.
   Lista = QStringLiteral("Si");
-  formu = formllama;
-  if (formllama == QLatin1String("DatosConcur")) rule_.emplace(StoringRuleKind::Contest);
-  if (formllama == QLatin1String("DatosPalo")) rule_.emplace(StoringRuleKind::Archive);
   link::receiveLines(this, [this] { lineArrived(); });
   link::regUpdateProc(&link::NuevaLinea);
   EstiloForm(this);
   show();
-  Label1->setText(promptFor(formllama, screen.askedList()));
+  Label1->setText(promptFor(screen.askedList()));
 }
 
 frmKVTmonitor::~frmKVTmonitor() {
@@ -243,8 +196,10 @@ frmKVTmonitor::~frmKVTmonitor() {
 }
 
 void frmKVTmonitor::closeEvent(QCloseEvent* event) {
-  // Lines that arrive once the window is going are dropped.
+  // Lines that arrive once the window is going are dropped. "Cancelar" and the title bar alike end
+  // the reading: the port is free for the next one, and no reader of the library is left running.
   link::stopReceivingLinesIn(this);
+  if (session_) session_->end();
   event->accept();
 }
 
@@ -261,8 +216,7 @@ void frmKVTmonitor::takeLineIn() {
   buflinea[sizeof buflinea - 1] = '\0';
   const std::string line(buflinea);
   Text9->setText(fromAnsi(line));
-  if (!rule_) return;
-  Lista = rule_->store(line) ? QStringLiteral("Si") : QStringLiteral("No");
+  Lista = rule_.store(line) ? QStringLiteral("Si") : QStringLiteral("No");
   if (Lista == QLatin1String("Si")) store(line);
 }
 
@@ -283,19 +237,7 @@ void frmKVTmonitor::cancel() {
 void frmKVTmonitor::ProcesaListado() {
   ReadingScreen* screen = caller();
   if (screen == nullptr || capture_.empty()) return;
-  if (formu == QLatin1String("DatosConcur")) {
-    const std::optional<ListKind> asked = screen->askedList();
-    if (!asked) return;
-    // After the wrong list a basketing reading goes on to count what the list holds; a checking
-    // reading stops.
-    if (!fillScreen(this, *screen, parseContestList(capture_, *asked), contestItem) &&
-        *asked == ListKind::Checking) {
-      return;
-    }
-  } else if (!fillScreen(this, *screen, parseArchiveList(capture_), archiveItem)) {
-    return;
-  }
-  showCount(*screen);
+  screen->fillFrom(capture_, this);
 }
 
 void frmKVTmonitor::GrabaImpreso() {

@@ -6,10 +6,11 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "capture_text.h"
+#include "clock_session.h"
 #include "storing_rules.h"
 
 class QGroupBox;
@@ -24,10 +25,11 @@ class ReadingScreen;
 
 inline QString rutafichero;  // the file last chosen with "Archivo"
 
-// "Leer Reloj" of a reading screen: sets formllama to the screen's name, opens the link and the
-// print capture (telling the user when either fails), and loads the capture window in every case.
-// Gives that window. While a capture window is open it only brings that one to the front and
-// starts nothing (none while the first press is still choosing the printer).
+// "Leer Reloj" of a reading screen: sets formllama to the screen's name, opens the clock session
+// (telling the user when the port or the print capture fails), and loads the capture window in
+// every case; the window ends the session when it closes. Gives that window. While a capture
+// window is open it only brings that one to the front and starts nothing (none while the first
+// press is still choosing the printer).
 class frmKVTmonitor;
 frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName);
 // The capture window on the screen, or none.
@@ -37,9 +39,11 @@ class frmKVTmonitor : public QWidget {
   Q_OBJECT
 
  public:
-  // Loads the window for the reading screen that opened it, named by formllama, and starts taking
-  // lines in. The screen may close before the window does; the window then fills nothing.
-  explicit frmKVTmonitor(ReadingScreen& screen, QWidget* parent = nullptr);
+  // Loads the window for the reading screen that opened it, which names the storing rule and the
+  // parser, and starts taking lines in. The screen may close before the window does; the window
+  // then fills nothing. However the window closes, it ends the clock session it was given.
+  explicit frmKVTmonitor(ReadingScreen& screen, std::unique_ptr<ClockSession> session = nullptr,
+                         QWidget* parent = nullptr);
   ~frmKVTmonitor() override;
 
   // "Cancelar": the capture text into the reading screen.
@@ -53,8 +57,10 @@ class frmKVTmonitor : public QWidget {
   // The capture text, as the parser reads it.
   const CaptureText& captureText() const { return capture_; }
 
+  // The reading screen that opened the window, while it is open.
+  ReadingScreen* caller() const;
+
   QString Lista;  // "Si" or "No": whether the line being taken in is stored
-  QString formu;  // the reading screen that opened the window
 
   QGroupBox* Frame1;       // "Aviso", holds the prompt until the first line arrives
   QLabel* Label1;          // the prompt
@@ -83,11 +89,11 @@ class frmKVTmonitor : public QWidget {
   void takeLineIn();
   void store(const std::string& line);
   void cancel();
-  ReadingScreen* caller() const;
 
   QPointer<QWidget> callerWindow_;  // the reading screen's window, while it lives
   ReadingScreen* callerScreen_;
-  std::optional<StoringRule> rule_;  // none when the window was opened by no reading screen
+  std::unique_ptr<ClockSession> session_;  // none for a window opened without the link
+  StoringRule rule_;
   CaptureText capture_;
   char buflinea[132] = {};
 };

@@ -29,6 +29,7 @@
 #include "form_keys.h"
 #include "frm_kvt_monitor.h"
 #include "frm_main.h"
+#include "list_filling.h"
 #include "listing_rows.h"
 #include "member_register.h"
 #include "messages.h"
@@ -182,6 +183,10 @@ QString DatosConcur::licence() const {
   return Text3->text().trimmed();
 }
 
+void DatosConcur::fillFrom(const CaptureText& capture, QWidget* window) {
+  fillWithContestList(*this, capture, window);
+}
+
 bool DatosConcur::eventFilter(QObject* watched, QEvent* event) {
   const FocusMoves::Move move = focusMoves_.of(static_cast<QWidget*>(watched), event);
   if (move.left != nullptr && move.left == sentBackToList_) {
@@ -201,13 +206,15 @@ bool DatosConcur::eventFilter(QObject* watched, QEvent* event) {
     } else if (isHelpKey(event)) {
       formllama = objectName();
       AConcurso1 browser(this);
-      if (browser.exec() == QDialog::Accepted) Text1->setText(browser.picked());
+      browser.pickFor([this](const QString& code) { Text1->setText(code); });
+      browser.exec();
       return true;
     }
   } else if (watched == Text3 && isHelpKey(event)) {
     formllama = objectName();
     ASocio1 browser(this);
-    if (browser.exec() == QDialog::Accepted) Text3->setText(browser.picked());
+    browser.pickFor([this](const QString& licence) { Text3->setText(licence); });
+    browser.exec();
     return true;
   }
   return QWidget::eventFilter(watched, event);

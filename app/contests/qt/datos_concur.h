@@ -30,6 +30,8 @@ class DatosConcur : public QWidget, public ReadingScreen {
   std::optional<ListKind> askedList() const override;
   QString contestCode() const override;
   QString licence() const override;
+  StoringRuleKind storingRule() const override { return StoringRuleKind::Contest; }
+  void fillFrom(const CaptureText& capture, QWidget* window) override;
 
   QLineEdit* Text1;        // contest code
   QLineEdit* Text2;        // contest name

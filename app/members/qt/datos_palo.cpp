@@ -15,6 +15,7 @@
 #include "file_paths.h"
 #include "form_keys.h"
 #include "frm_kvt_monitor.h"
+#include "list_filling.h"
 #include "listing_rows.h"
 #include "messages.h"
 #include "pigeon_file.h"
@@ -76,6 +77,10 @@ bool DatosPalo::event(QEvent* event) {
                                : QStringLiteral("%1 Palomas Leidas").arg(rows));
   }
   return QWidget::event(event);
+}
+
+void DatosPalo::fillFrom(const CaptureText& capture, QWidget* window) {
+  fillWithArchiveList(*this, capture, window);
 }
 
 void DatosPalo::writeFile() {

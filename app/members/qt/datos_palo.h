@@ -26,6 +26,8 @@ class DatosPalo : public QWidget, public ReadingScreen {
   QTreeWidget* pigeonList() override { return ListView1; }
   QLabel* countLabel() override { return Label35; }
   std::optional<ListKind> askedList() const override { return ListKind::Archive; }
+  StoringRuleKind storingRule() const override { return StoringRuleKind::Archive; }
+  void fillFrom(const CaptureText& capture, QWidget* window) override;
 
   QLineEdit* Text6;        // the header line of the archive list
   QTreeWidget* ListView1;  // one row per pigeon

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -144,6 +145,19 @@ class ReadingTest : public testing::ShellTest {
     moveFocusOut(screen.Text1);
     screen.Text3->setText(QLatin1String(licence));
     moveFocusOut(screen.Text3);
+  }
+
+  // The program started, and beside its main window the contest screen with contest 12 and
+  // member 345 chosen, which closes with the main window; none when the start fails.
+  DatosConcur* contestScreenBeside(frmMain& main) {
+    if (!main.load(programFolder()).isEmpty()) return nullptr;
+    puertoCom = "1";  // the start read the settings file, which has none
+    main.show();
+    auto* screen = new DatosConcur;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    choose(*screen, "12", "345");
+    return screen;
   }
 
   // "Leer Reloj", the clock prints the demo printout, the lines arrive, and "Cancelar".
@@ -406,12 +420,8 @@ TEST_F(AccentedFolderTest, ThePigeonFileGoesIntoTheFolderAsTyped) {
 
 TEST_F(ReadingTest, LeavingWhileAPrintoutArrivesFinishesAtOnce) {
   frmMain main;
-  ASSERT_TRUE(main.load(programFolder()).isEmpty());
-  puertoCom = "1";  // the start read the settings file, which has none
-  main.show();
-  auto* screen = new DatosConcur;
-  screen->show();
-  choose(*screen, "12", "345");
+  DatosConcur* screen = contestScreenBeside(main);
+  ASSERT_NE(screen, nullptr);
   // Line after line at line rate, far longer than the test.
   const std::vector<std::string> lines = testing::printedLines("basketing");
   testing::ClockPrintout endless{{}, testing::kClockLineRate, false};
@@ -582,6 +592,87 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {Answer::Cancel, Answer::Printer, Answer::Cancel}}),
     [](const ::testing::TestParamInfo<Readings>& info) { return std::string(info.param.name); });
+
+// The clock reading is over: the clock sees its line closed, and the library, with no link open,
+// refuses a capture (its reader thread ended with the port's close).
+void expectClockReadingEnded(const testing::PortClock& clock) {
+  EXPECT_TRUE(clock.waitUntilClosed(2s));
+  EXPECT_EQ(link::openQuorKVT(QStringLiteral("0")), 0);
+}
+
+// How the official ends a capture, and how the next reading of the run starts.
+struct Ending {
+  const char* name;
+  bool titleBar;         // the close button of the window's title bar, else "Cancelar"
+  bool slowDialogAfter;  // the next reading's printer dialog open for seconds, then cancelled
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+class CaptureEndingTest : public ReadingTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(CaptureEndingTest, EndsTheClockReadingAndTheNextReadingStartsAsTheFirst) {
+  DatosConcur screen;
+  testing::showActive(&screen);
+  choose(screen, "12", "345");
+  frmKVTmonitor* monitor = readClock(screen.Command6, "basketing", false);
+  ASSERT_NE(monitor, nullptr);
+  if (GetParam().titleBar) {
+    // What the window manager does on a click of the close button: the platform's close request,
+    // which reaches the window as a close event and never passes through "Cancelar".
+    ASSERT_NE(monitor->windowHandle(), nullptr);
+    monitor->windowHandle()->close();
+  } else {
+    monitor->Command2->click();
+  }
+  EXPECT_EQ(captureWindow(), nullptr);
+  // "Cancelar" lists the pigeons; the title bar parses nothing.
+  EXPECT_EQ(screen.ListView1->topLevelItemCount(), GetParam().titleBar ? 0 : 5);
+  expectClockReadingEnded(*clock);
+
+  // The next clock of the evening: every line of its printout arrives.
+  const std::vector<std::string> printout = testing::printedLines("basketing");
+  clock.emplace(1, testing::ClockPrintout{printout});
+  if (GetParam().slowDialogAfter) {
+    pedirImpresora = "1";
+    cancelPrintDialogSlowly(3000);
+  }
+  screen.Command6->setFocus(Qt::MouseFocusReason);
+  screen.Command6->click();
+  // The program goes on taking lines in while the clock prints, as it does for a person.
+  ASSERT_TRUE(processUntil([&] { return clock->printed(); }));
+  frmKVTmonitor* next = captureWindow();
+  ASSERT_NE(next, nullptr);
+  const CaptureText stored = storedLines(printout, StoringRuleKind::Contest);
+  processUntil([&] { return next->captureText().lineCount() >= stored.lineCount(); }, 10s);
+  EXPECT_EQ(next->captureText().lines(), stored.lines());
+  next->Command2->click();
+  EXPECT_EQ(screen.ListView1->topLevelItemCount(), 5);
+  expectClockReadingEnded(*clock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CancelarAndTheTitleBar, CaptureEndingTest,
+    ::testing::Values(Ending{"Cancelar", false, false}, Ending{"TitleBar", true, false},
+                      Ending{"TitleBarThenAPrintDialogCancelledSlowly", true, true}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// "Salir" in the main window while a printout arrives ends the clock reading through the capture
+// window it closes.
+TEST_F(ReadingTest, SalirEndsTheClockReadingOfAnOpenCapture) {
+  frmMain main;
+  DatosConcur* screen = contestScreenBeside(main);
+  ASSERT_NE(screen, nullptr);
+  clock.emplace(1, testing::ClockPrintout{testing::printedLines("basketing")});
+  screen->Command6->click();
+  ASSERT_NE(captureWindow(), nullptr);
+  ASSERT_TRUE(clock->waitUntilOpened(2s));
+  main.leave();
+  EXPECT_EQ(captureWindow(), nullptr);
+  expectClockReadingEnded(*clock);
+}
 
 TEST_F(ReadingTest, ASecondLeerRelojDuringACaptureBringsTheSameWindowForward) {
   DatosConcur screen;

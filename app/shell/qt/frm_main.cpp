@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -11,10 +12,10 @@
 #include <QToolBar>
 #include <memory>
 
+#include "clock_session.h"
 #include "configuracion.h"
 #include "form_style.h"
 #include "frm_options.h"
-#include "link_binding.h"
 #include "messages.h"
 #include "settings_file.h"
 #include "startup.h"
@@ -143,14 +144,14 @@ void frmMain::leave() {
   if (!askYesNo(this, QStringLiteral("Deseas Salir de la Aplicación"), QStringLiteral("Aviso"))) {
     return;
   }
-  closeOtherWindows();
-  link::closeQuorKVT();
-  link::closeQuorConnection();
   close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  // The capture window ends its clock reading as it closes; a reading that no window holds any
+  // more ends here, so that no reader of the library outlives the program's windows.
   closeOtherWindows();
+  ClockSession::endRunning();
   if (!isMinimized()) saveMainGeometry(frameGeometry());
   event->accept();
 }
@@ -162,19 +163,19 @@ void frmMain::closeOtherWindows() {
   }
 }
 
-void frmMain::offerScreen(QAction* entry, QAction* button, const QString& name,
-                          std::function<QWidget*()> create) {
-  auto show = [name, create] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == name && window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-        return;
-      }
+void frmMain::offerScreen(QAction* entry, QAction* button, std::function<QWidget*()> create) {
+  // The entry and the button share the screen they opened, until it closes.
+  auto opened = std::make_shared<QPointer<QWidget>>();
+  auto show = [opened, create] {
+    if (QWidget* open = *opened; open != nullptr && open->isVisible()) {
+      open->raise();
+      open->activateWindow();
+      return;
     }
     QWidget* screen = create();
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->show();
+    *opened = screen;
   };
   for (QAction* action : {entry, button}) {
     if (action == nullptr) continue;

@@ -27,16 +27,15 @@ class frmMain : public QMainWindow {
   QString load(const QString& programFolder);
 
   // Enables a menu entry and its toolbar button (either may be null) to show the screen that
-  // create makes, not modally; a screen of that object name already open is brought forward.
-  void offerScreen(QAction* entry, QAction* button, const QString& name,
-                   std::function<QWidget*()> create);
+  // create makes, not modally; while the screen they opened is open, it is brought forward.
+  void offerScreen(QAction* entry, QAction* button, std::function<QWidget*()> create);
 
   // Enables a menu entry or toolbar button to show the screen that create makes, modally: the
   // main window waits until it closes.
   void offerModalScreen(QAction* action, std::function<QDialog*()> create);
 
-  // "Salir": asks first; on Yes closes every other window, the capture and the connection, then
-  // this window.
+  // "Salir": asks first; on Yes closes this window, which closes every other window and ends the
+  // clock reading.
   void leave();
 
   // Menu, in order.

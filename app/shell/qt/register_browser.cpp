@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app_state.h"
 #include "form_keys.h"
 
 namespace kvt {
@@ -132,11 +131,10 @@ void RegisterBrowser::search() {
 }
 
 void RegisterBrowser::pick() {
-  // Only the contest reading screen takes what a browser picks.
-  if (formllama != QLatin1String("DatosConcur")) return;
+  if (!take_) return;
   const QTreeWidgetItem* row = selectedRow(ListView1);
   if (row == nullptr) return;
-  picked_ = row->text(0);
+  take_(row->text(0));
   accept();
 }
 

@@ -1,9 +1,11 @@
 // What the member and the contest browser share: a read-only register list opened with F1 from
-// the contest reading screen, with its two orders, its search and its key hints, and the key or
-// code picked with Enter or a double-click, which the screen that opened it takes with picked().
+// the contest reading screen, with its two orders, its search and its key hints, and the licence or
+// code picked with Enter or a double-click, which goes back to the screen that opened the browser
+// to pick.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "register_parts.h"
 
@@ -28,8 +30,9 @@ class RegisterBrowser : public QDialog {
   QWidget* Frame2;         // the key hints, shown while Ctrl is held
   QToolBar* Toolbar1;
 
-  // The licence or code picked; empty until one is.
-  QString picked() const { return picked_; }
+  // Enter and a double-click hand the licence or code of the chosen row to take and close the
+  // browser; until then, and for a browser that no screen opened to pick, they pick nothing.
+  void pickFor(std::function<void(const QString&)> take) { take_ = std::move(take); }
 
  protected:
   // list: the register's list; orders: the texts of Option1 and Option2.
@@ -60,7 +63,7 @@ class RegisterBrowser : public QDialog {
   void pick();
 
   bool firstOrder_ = true;
-  QString picked_;
+  std::function<void(const QString&)> take_;
 };
 
 }  // namespace kvt
