@@ -80,6 +80,10 @@ class PosixSerialPort final : public SerialPort {
   ~PosixSerialPort() override {
     setModemLines(fd_, false);
     ::tcflush(fd_, TCIOFLUSH);
+    // The exclusive hold outlives the close on a device that lives on, such as the pseudo-terminal
+    // of a clock simulator: left on, it would refuse every later opening but root's, this
+    // library's own included.
+    (void)::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     ::close(wakeRead_);
     ::close(wakeWrite_);

@@ -130,6 +130,20 @@ TEST(LastError, APortAnotherProgramHoldsIsBusy) {
   closeQuorConnection();
 }
 
+// A pseudo-terminal (the clock simulator's port) lives on while its clock runs, and keeps an
+// exclusive hold that its last holder did not end: the library's own hold must not refuse the
+// library the next time it opens the port.
+TEST(LastError, APortTheLinkClosedOpensAgain) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root opens a port past any hold";
+  const quorclock::PtyClock clock(kCom);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    EXPECT_EQ(openQuorConnection(std::to_string(kCom).c_str()), 1);
+    EXPECT_EQ(lastError().reason, QUORLINK_ERROR_NONE) << lastError().text;
+    EXPECT_EQ(closeQuorConnection(), 1);
+  }
+}
+
 // What a host asks wrongly, or asks before anything was read, without a link.
 TEST(LastError, ArgumentsAndRecordsOutOfRangeAreToldApart) {
   closeQuorConnection();
