@@ -147,7 +147,9 @@ typedef enum QuorlinkError {
   QUORLINK_ERROR_CLOCK_PRINTING = 8,    /* a Quor command while the clock prints a document */
   QUORLINK_ERROR_WRITE_FAILED = 9,      /* the port did not take the bytes (a device unplugged) */
   QUORLINK_ERROR_NO_ANSWER = 10,        /* the clock did not answer (about 1.5 s of silence) */
-  QUORLINK_ERROR_ANSWER_CUT = 11,       /* the clock's answer was cut short */
+  QUORLINK_ERROR_ANSWER_CUT = 11,       /* the clock's answer was cut short (a Quor stock list
+                                         * or race that begins as one still counts as read: see
+                                         * "The end of an answer") */
   QUORLINK_ERROR_WRONG_ANSWER = 12,     /* the clock answered, but not what was asked */
   QUORLINK_ERROR_REFUSED = 13,          /* the clock did not accept what was sent */
   /* The host's arguments and the records. */
