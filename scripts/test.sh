@@ -18,8 +18,8 @@ scripts/check-packages.sh
 
 # The link library's threads once more, under ThreadSanitizer, in a build of their own.
 cmake --preset tsan >/dev/null
-cmake --build build/tsan --target quorlink_tests c_host c_protocol_host c_unload_host quorlink \
-      quorclock
+cmake --build build/tsan --target quorlink_tests c_host c_protocol_host c_unload_host c_error_host \
+      quorlink quorclock
 ctest --test-dir build/tsan --output-on-failure -L link
 
 # quorlink.dll for Windows hosts, built with MinGW-w64: the 32-bit drop-in with its tests under

@@ -16,7 +16,8 @@
  *        or set exports -> writeQuor / buildQuor / setLiberationPoints -> closeQuorConnection
  *
  * Conventions. Every export returns a 32-bit integer: 1 for success, 0 for failure (the close
- * exports always 1); there are no error codes. Every argument occupies one 32-bit slot; 8- and
+ * exports always 1); quorlinkLastError then tells the calling thread why its last call failed
+ * (see "Why a call failed"). Every argument occupies one 32-bit slot; 8- and
  * 16-bit arguments are taken from the low bits of their slot. All state is library-global: one
  * link per process. The library never keeps an address the host passes, except the update
  * procedure's, and never allocates memory for the host; buffers are the host's, of the sizes given
@@ -118,6 +119,58 @@ extern "C" {
 /* The loaded library's version number (as QUORLINK_VERSION_NUMBER). Any thread, at any time. */
 QUORLINK_API int32_t QUORLINK_CALL quorlinkVersion(void);
 
+/* ---- Why a call failed -----------------------------------------------------------------------
+ * Every export except quorlinkVersion and quorlinkLastError leaves a reason behind for the thread
+ * that called it: QUORLINK_ERROR_NONE when it succeeded (so a success clears the reason of the
+ * failure before), else why it failed, as far as the library can tell. The reason is the calling
+ * thread's own, as errno is: a failure on one thread is never seen on another, and a host that
+ * calls from several threads asks on the thread that failed. The update procedure runs on a
+ * library thread (see "Threads"), so what it calls there is kept for that thread. The numbers
+ * stay as they are in every later version; a later version may add reasons. */
+typedef enum QuorlinkError {
+  QUORLINK_ERROR_NONE = 0,              /* the last call succeeded (or none was made yet) */
+  /* Opening the port (openQuorConnection). */
+  QUORLINK_ERROR_NO_SUCH_PORT = 1,      /* the port's device is not there: no such COM port, an
+                                         * adapter unplugged, an entry naming no device */
+  QUORLINK_ERROR_ACCESS_DENIED = 2,     /* this user may not open the device (off Windows: not in
+                                         * the device's group, such as dialout) */
+  QUORLINK_ERROR_PORT_BUSY = 3,         /* another program (or link) holds the port. On Windows a
+                                         * held port is refused as "access denied", and is
+                                         * reported as busy */
+  QUORLINK_ERROR_NOT_SERIAL = 4,        /* the device opens but is no serial port */
+  QUORLINK_ERROR_LINE_SETTINGS = 5,     /* the port refused 9600 baud, 8N1 */
+  QUORLINK_ERROR_OPEN_FAILED = 6,       /* the system refused to open the port otherwise (its own
+                                         * error number is in the text) */
+  /* Talking to the clock. */
+  QUORLINK_ERROR_NOT_OPEN = 7,          /* no link is open (openQuorConnection failed or was not
+                                         * called), or it was closed during the call */
+  QUORLINK_ERROR_CLOCK_PRINTING = 8,    /* a Quor command while the clock prints a document */
+  QUORLINK_ERROR_WRITE_FAILED = 9,      /* the port did not take the bytes (a device unplugged) */
+  QUORLINK_ERROR_NO_ANSWER = 10,        /* the clock did not answer (about 1.5 s of silence) */
+  QUORLINK_ERROR_ANSWER_CUT = 11,       /* the clock's answer was cut short (a Quor stock list
+                                         * or race that begins as one still counts as read: see
+                                         * "The end of an answer") */
+  QUORLINK_ERROR_WRONG_ANSWER = 12,     /* the clock answered, but not what was asked */
+  QUORLINK_ERROR_REFUSED = 13,          /* the clock did not accept what was sent */
+  /* The host's arguments and the records. */
+  QUORLINK_ERROR_BAD_ARGUMENT = 14,     /* a null address, or a value or index out of range */
+  QUORLINK_ERROR_BAD_RECORD_COUNT = 15, /* the owner record's count is not 0..1001 */
+  QUORLINK_ERROR_NO_DATA = 16,          /* nothing of that kind has been read */
+  QUORLINK_ERROR_NO_RECORD = 17,        /* no record at that index in what was read */
+  QUORLINK_ERROR_SYSTEM = 18            /* out of memory, or no thread could be started */
+} QuorlinkError;
+
+/* The calling thread's reason (a QuorlinkError) for its last export's failure, or
+ * QUORLINK_ERROR_NONE after a success. It also writes a short English text into buffer (size
+ * bytes, the terminating zero included): what failed, the COM port for an opening, and the
+ * system's own error number (errno, or GetLastError on Windows) when the system gave one, as
+ * "COM3: access denied (system error 13)". The text is cut to size - 1 characters and always
+ * zero-terminated; nothing is written when buffer is null or size is 0, and the reason is still
+ * returned. QUORLINK_ERROR_TEXT_SIZE holds every text. It changes no reason, allocates nothing
+ * and keeps no address. Any thread, at any time; nothing to release before unloading. */
+#define QUORLINK_ERROR_TEXT_SIZE 128
+QUORLINK_API int32_t QUORLINK_CALL quorlinkLastError(char* buffer, uint32_t size);
+
 /* ---- Connection ------------------------------------------------------------------------------
  * The one serial port of the library. */
 
@@ -208,7 +261,8 @@ QUORLINK_API int32_t QUORLINK_CALL regUpdateProc(QuorUpdateProc proc);
  * QUORLINK_LINE_BUFFER_SIZE, 132 bytes, of which it never writes more). While the update
  * procedure runs (called from it directly or through a synchronous chain of calls) it gives the
  * line being handed over, at most 75 characters; at any other time the partial line the clock is
- * printing, at most 131 characters. Returns 1. Any thread. */
+ * printing, at most 131 characters. Returns 1, or 0 for a null buffer (nothing written). Any
+ * thread. */
 QUORLINK_API int32_t QUORLINK_CALL getUpdateData(char* buffer);
 
 /* ---- Command protocol: options ------------------------------------------------------------ */

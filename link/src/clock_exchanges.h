@@ -1,9 +1,12 @@
 // The exchanges behind the command exports, one complete exchange per call on the host's thread.
 // What they read goes into the data store; what they send comes from it and from the liberation
-// point table. Every one reports false when it did not do all it was asked.
+// point table. Every one fails, saying why, when it did not do all it was asked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "result.h"
 
 namespace quorlink {
 
@@ -12,18 +15,18 @@ inline constexpr std::uint32_t kFirstLiberationSend = 100;  // a point number th
 
 // Quor: selector 999 reads the stock list, 1..100 a race, above 100 the binary race data set
 // (selector - 100).
-bool readQuor(std::uint32_t selector);
-bool writeQuorStock();
-bool buildQuorRecovery();
-bool setQuorLiberationPoint(const char* name, std::uint32_t point);
+Result readQuor(std::uint32_t selector);
+Result writeQuorStock();
+Result buildQuorRecovery();
+Result setQuorLiberationPoint(const char* name, std::uint32_t point);
 
 // Tolvex: selector 999 reads the stock list, any other its low 8 bits' race.
-bool readTolvex(std::uint32_t selector);
-bool writeTolvexStock();
-bool setTolvexLiberationPoint(const char* name, std::uint32_t point);
+Result readTolvex(std::uint32_t selector);
+Result writeTolvexStock();
+Result setTolvexLiberationPoint(const char* name, std::uint32_t point);
 
-// The number of records a write sends: the owner record's count. False when it lies outside
+// The number of records a write sends: the owner record's count. Fails when it lies outside
 // 0..1001 (the records it names do not exist).
-bool recordsToSend(std::size_t& count);
+Result recordsToSend(std::size_t& count);
 
 }  // namespace quorlink

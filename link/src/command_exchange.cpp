@@ -5,20 +5,21 @@
 
 namespace quorlink::command {
 
-bool enterQuor() {
+Result enterQuor() {
   LinkFlags& f = linkFlags();
-  if (!f.linkOpen || capture::documentOpen()) return false;
+  if (!f.linkOpen) return QUORLINK_ERROR_NOT_OPEN;
+  if (capture::documentOpen()) return QUORLINK_ERROR_CLOCK_PRINTING;
   f.tolvexDialect = false;
   f.commandMode = true;
-  return true;
+  return kDone;
 }
 
-bool enterTolvex() {
+Result enterTolvex() {
   LinkFlags& f = linkFlags();
-  if (!f.linkOpen) return false;
+  if (!f.linkOpen) return QUORLINK_ERROR_NOT_OPEN;
   f.tolvexDialect = true;
   f.commandMode = true;
-  return true;
+  return kDone;
 }
 
 void leave() {
@@ -27,17 +28,18 @@ void leave() {
   f.tolvexDialect = false;
 }
 
-bool write(std::span<const std::uint8_t> bytes) {
+Result write(std::span<const std::uint8_t> bytes) {
   return writeBlock(bytes.data(), bytes.size());
 }
 
-bool post(std::span<const std::uint8_t> bytes, AnswerComplete awaited) {
+Result post(std::span<const std::uint8_t> bytes, AnswerComplete awaited) {
   resetReply(awaited);
   return write(bytes);
 }
 
-bool ask(std::span<const std::uint8_t> bytes, AnswerComplete awaited) {
-  return post(bytes, awaited) && waitForReply();
+Result ask(std::span<const std::uint8_t> bytes, AnswerComplete awaited) {
+  const Result posted = post(bytes, awaited);
+  return posted ? waitForReply() : posted;
 }
 
 std::vector<std::uint8_t> answer() {

@@ -8,23 +8,24 @@
 #include <vector>
 
 #include "reply_channel.h"
+#include "result.h"
 
 namespace quorlink::command {
 
-// Quor command mode: refused (false) when the link is not open or a printed document is open.
-bool enterQuor();
+// Quor command mode: refused when the link is not open or a printed document is open.
+Result enterQuor();
 // Tolvex command mode: refused when the link is not open.
-bool enterTolvex();
+Result enterTolvex();
 void leave();
 
-// Writes bytes that the clock does not answer; what the reply buffer holds stays. False when the
+// Writes bytes that the clock does not answer; what the reply buffer holds stays. Fails when the
 // port refused them.
-bool write(std::span<const std::uint8_t> bytes);
+Result write(std::span<const std::uint8_t> bytes);
 // Writes bytes that the clock answers: the reply buffer is cleared first, so that an answer that
 // comes at once is kept. awaited tells the whole answer, when the answer tells its length.
-bool post(std::span<const std::uint8_t> bytes, AnswerComplete awaited = nullptr);
-// post, then the wait for the answer: false when nothing was written or nothing came in time.
-bool ask(std::span<const std::uint8_t> bytes, AnswerComplete awaited = nullptr);
+Result post(std::span<const std::uint8_t> bytes, AnswerComplete awaited = nullptr);
+// post, then the wait for the answer: fails when nothing was written or nothing came in time.
+Result ask(std::span<const std::uint8_t> bytes, AnswerComplete awaited = nullptr);
 std::vector<std::uint8_t> answer();
 
 // Leaves command mode when it goes out of scope, whatever way the exchange ends.

@@ -1,5 +1,6 @@
-// The exported C interface: thin wrappers that fix the argument widths and results of the contract
-// and hand over to the link, print capture and the data store.
+// The exported C interface: thin wrappers that fix the argument widths and results of the contract,
+// hand over to the link, print capture and the data store, and keep each call's reason for the
+// calling thread (quorlinkLastError).
 #include "quorlink.h"
 
 #include "capture.h"
@@ -8,6 +9,7 @@
 #include "link.h"
 #include "printer_chooser.h"
 #include "quorkvt_version.h"
+#include "result.h"
 
 using namespace quorlink;
 
@@ -26,15 +28,28 @@ const std::uint8_t* bytesAt(const void* address) {
   return static_cast<const std::uint8_t*>(address);
 }
 
-// No C++ exception crosses into the host: a call that fails that way (no memory left, a thread
-// that cannot be started) gives its failure value, and the close calls their 1.
+// 1 when the call is done, else failure (the close calls give 1 whatever happens). The result is
+// the calling thread's reason from now on. No C++ exception crosses into the host: a call that
+// fails that way (no memory left, a thread that cannot be started) gives its failure value.
 template <typename Call>
-int32_t guarded(int32_t failure, Call call) noexcept {
+int32_t reported(Call call, int32_t failure = 0) noexcept {
+  Result result;
   try {
-    return call();
+    result = call();
   } catch (...) {
-    return failure;
+    result = QUORLINK_ERROR_SYSTEM;
   }
+  keepThreadResult(result);
+  return result ? 1 : failure;
+}
+
+Result doneIf(bool done, QuorlinkError otherwise) {
+  return done ? kDone : Result(otherwise);
+}
+
+// A get call that copied nothing: nothing of the kind was read, or no record lies at the index.
+Result copied(bool done, bool held) {
+  return doneIf(done, held ? QUORLINK_ERROR_NO_RECORD : QUORLINK_ERROR_NO_DATA);
 }
 
 }  // namespace
@@ -48,133 +63,162 @@ int32_t QUORLINK_CALL quorlinkVersion(void) {
   return QUORKVT_VERSION_NUMBER;
 }
 
+int32_t QUORLINK_CALL quorlinkLastError(char* buffer, uint32_t size) {
+  const Result last = threadResult();
+  writeResultText(last, buffer, size);
+  return last.reason;
+}
+
 int32_t QUORLINK_CALL openQuorConnection(const char* portText) {
-  return guarded(0, [&] { return openConnection(portText) ? 1 : 0; });
+  return reported([&] { return openConnection(portText); });
 }
 
 int32_t QUORLINK_CALL closeQuorConnection(void) {
-  return guarded(1, [&]() -> int32_t {
-    closeConnection();
-    return 1;
-  });
+  return reported(
+      [&] {
+        closeConnection();
+        return kDone;
+      },
+      1);
 }
 
 int32_t QUORLINK_CALL openQuorKVT(uint32_t ask) {
-  return guarded(0, [&] { return capture::open(false, (ask & 0xFF) != 0); });
+  return reported(
+      [&] { return doneIf(capture::open(false, (ask & 0xFF) != 0), QUORLINK_ERROR_NOT_OPEN); });
 }
 
 int32_t QUORLINK_CALL closeQuorKVT(void) {
-  return guarded(1, [&]() -> int32_t {
-    capture::close(false);
-    return 1;
-  });
+  return reported(
+      [&] {
+        capture::close(false);
+        return kDone;
+      },
+      1);
 }
 
 int32_t QUORLINK_CALL regPrinterChooser(QuorPrinterChooser chooser) {
-  return guarded(1, [&]() -> int32_t {
-    setPrinterChooser(chooser);
-    return 1;
-  });
+  return reported(
+      [&] {
+        setPrinterChooser(chooser);
+        return kDone;
+      },
+      1);
 }
 
 int32_t QUORLINK_CALL openQuorKVTtolvex(uint32_t ask) {
-  return guarded(0, [&] { return capture::open(true, (ask & 0xFF) != 0); });
+  return reported(
+      [&] { return doneIf(capture::open(true, (ask & 0xFF) != 0), QUORLINK_ERROR_NOT_OPEN); });
 }
 
 int32_t QUORLINK_CALL closeQuorKVTtolvex(void) {
-  return guarded(1, [&]() -> int32_t {
-    capture::close(true);
-    return 1;
-  });
+  return reported(
+      [&] {
+        capture::close(true);
+        return kDone;
+      },
+      1);
 }
 
 int32_t QUORLINK_CALL regUpdateProc(QuorUpdateProc proc) {
-  return guarded(0, [&] { return capture::registerUpdateProc(proc) ? 1 : 0; });
+  return reported(
+      [&] { return doneIf(capture::registerUpdateProc(proc), QUORLINK_ERROR_BAD_ARGUMENT); });
 }
 
 int32_t QUORLINK_CALL getUpdateData(char* buffer) {
-  return guarded(1, [&]() -> int32_t {
+  return reported([&] {
+    if (buffer == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
     capture::copyLine(buffer);
-    return 1;
+    return kDone;
   });
 }
 
 int32_t QUORLINK_CALL regOptionBase(int32_t base) {
-  return guarded(0, [&] { return setOptionBase(base) ? 1 : 0; });
+  return reported([&] { return doneIf(setOptionBase(base), QUORLINK_ERROR_BAD_ARGUMENT); });
 }
 
 int32_t QUORLINK_CALL readQuor(uint32_t selector) {
-  return guarded(0, [&] { return quorlink::readQuor(selector) ? 1 : 0; });
+  return reported([&] { return quorlink::readQuor(selector); });
 }
 
 int32_t QUORLINK_CALL readQuorTolvex(uint32_t selector) {
-  return guarded(0, [&] { return readTolvex(selector) ? 1 : 0; });
+  return reported([&] { return readTolvex(selector); });
 }
 
 int32_t QUORLINK_CALL writeQuor(void) {
-  return guarded(0, [&] { return writeQuorStock() ? 1 : 0; });
+  return reported([&] { return writeQuorStock(); });
 }
 
 int32_t QUORLINK_CALL writeQuorTolvex(void) {
-  return guarded(0, [&] { return writeTolvexStock() ? 1 : 0; });
+  return reported([&] { return writeTolvexStock(); });
 }
 
 int32_t QUORLINK_CALL buildQuor(void) {
-  return guarded(0, [&] { return buildQuorRecovery() ? 1 : 0; });
+  return reported([&] { return buildQuorRecovery(); });
 }
 
 int32_t QUORLINK_CALL setLiberationPoints(const char* name, uint32_t point) {
-  return guarded(0, [&] { return setQuorLiberationPoint(name, point) ? 1 : 0; });
+  return reported([&] { return setQuorLiberationPoint(name, point); });
 }
 
 int32_t QUORLINK_CALL setLiberationPointsTolvex(const char* name, uint32_t point) {
-  return guarded(0, [&] { return setTolvexLiberationPoint(name, point) ? 1 : 0; });
+  return reported([&] { return setTolvexLiberationPoint(name, point); });
 }
 
 int32_t QUORLINK_CALL setQuorRecoveryData(const void* record, uint32_t index) {
-  return guarded(0, [&] {
-    return record != nullptr && storeRecoveryRecord(bytesAt(record), low16(index)) ? 1 : 0;
+  return reported([&] {
+    return doneIf(record != nullptr && storeRecoveryRecord(bytesAt(record), low16(index)),
+                  QUORLINK_ERROR_BAD_ARGUMENT);
   });
 }
 
 int32_t QUORLINK_CALL setQuorStockData(const void* record, uint32_t index) {
-  return guarded(0, [&] {
-    return record != nullptr && storeStockRecord(bytesAt(record), low16(index)) ? 1 : 0;
+  return reported([&] {
+    return doneIf(record != nullptr && storeStockRecord(bytesAt(record), low16(index)),
+                  QUORLINK_ERROR_BAD_ARGUMENT);
   });
 }
 
 int32_t QUORLINK_CALL setQuorStockOwnerData(const void* record) {
-  return guarded(0, [&]() -> int32_t {
-    if (record == nullptr) return 0;
+  return reported([&] {
+    if (record == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
     storeOwnerRecord(bytesAt(record));
-    return 1;
+    return kDone;
   });
 }
 
 int32_t QUORLINK_CALL getQuorData(void* buffer) {
-  return guarded(0, [&] { return buffer != nullptr && copyRaceHeader(bytesAt(buffer)) ? 1 : 0; });
+  return reported([&] {
+    if (buffer == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
+    return copied(copyRaceHeader(bytesAt(buffer)), false);
+  });
 }
 
 int32_t QUORLINK_CALL getPigeonData(void* buffer, uint32_t index) {
-  return guarded(0, [&] {
-    return buffer != nullptr && copyPigeonRecord(bytesAt(buffer), low16(index)) ? 1 : 0;
+  return reported([&] {
+    if (buffer == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
+    return copied(copyPigeonRecord(bytesAt(buffer), low16(index)), dataStore().race.valid);
   });
 }
 
 int32_t QUORLINK_CALL getQuorPoulData(void* buffer, uint32_t index) {
-  return guarded(0, [&] {
-    return buffer != nullptr && copyPouleRecord(bytesAt(buffer), index & 0xFF) ? 1 : 0;
+  return reported([&] {
+    if (buffer == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
+    return copied(copyPouleRecord(bytesAt(buffer), index & 0xFF), dataStore().race.valid);
   });
 }
 
 int32_t QUORLINK_CALL getQuorStockData(void* buffer, uint32_t index) {
-  return guarded(0, [&] {
-    return buffer != nullptr && copyStockRecord(bytesAt(buffer), low16(index)) ? 1 : 0;
+  return reported([&] {
+    if (buffer == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
+    return copied(copyStockRecord(bytesAt(buffer), low16(index)), dataStore().stock.valid);
   });
 }
 
 int32_t QUORLINK_CALL getQuorStockOwnerData(void* buffer) {
-  return guarded(0, [&] { return buffer != nullptr && copyOwnerRecord(bytesAt(buffer)) ? 1 : 0; });
+  return reported([&] {
+    if (buffer == nullptr) return Result(QUORLINK_ERROR_BAD_ARGUMENT);
+    return copied(copyOwnerRecord(bytesAt(buffer)), false);
+  });
 }
 
 }  // extern "C"

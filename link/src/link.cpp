@@ -168,17 +168,17 @@ void closePort() {
   p.portNumber = 0;
 }
 
-bool connectPort(const char* portText) {
+Result connectPort(const char* portText) {
   PortInfo& p = port();
   if (p.session) closePort();
   p.portNumber = portNumberOf(portText);
-  std::unique_ptr<SerialPort> device = openSerialPort(p.portNumber);
-  if (!device) return false;
+  OpenedPort opened = openSerialPort(p.portNumber);
+  if (!opened.device) return opened.result;
   std::shared_ptr<Session> session;
   try {
-    session = std::make_shared<Session>(std::move(device));
+    session = std::make_shared<Session>(std::move(opened.device));
   } catch (...) {
-    return false;
+    return QUORLINK_ERROR_SYSTEM;
   }
   const bool started = p.readerThread.start([session] {
     BurstRouter router(*session);
@@ -191,9 +191,9 @@ bool connectPort(const char* portText) {
       }
     }
   });
-  if (!started) return false;
+  if (!started) return QUORLINK_ERROR_SYSTEM;
   p.session = std::move(session);
-  return true;
+  return kDone;
 }
 
 }  // namespace
@@ -203,12 +203,13 @@ LinkFlags& linkFlags() {
   return *flags;
 }
 
-bool openConnection(const char* portText) {
+Result openConnection(const char* portText) {
   LinkFlags& f = linkFlags();
-  const bool opened = connectPort(portText);
+  Result opened = connectPort(portText);
   f.linkOpen = true;
-  f.connectionOpened = opened;
+  f.connectionOpened = static_cast<bool>(opened);
   if (!opened) {
+    opened.port = static_cast<std::uint8_t>(port().portNumber);
     closePort();
     f.linkOpen = false;
   }
@@ -229,11 +230,12 @@ void closeConnection() {
   capture::endIdleMonitorIfOff();
 }
 
-bool writeBlock(const std::uint8_t* data, std::size_t length) {
+Result writeBlock(const std::uint8_t* data, std::size_t length) {
   const std::shared_ptr<Session> session = port().session;
-  if (!session || !session->device->write(data, length)) return false;
+  if (!session) return QUORLINK_ERROR_NOT_OPEN;
+  if (!session->device->write(data, length)) return QUORLINK_ERROR_WRITE_FAILED;
   reply().written(length);
-  return true;
+  return kDone;
 }
 
 namespace {
@@ -254,11 +256,12 @@ std::vector<std::uint8_t> replyBytes() {
   return reply().bytes();
 }
 
-bool waitForReply() {
+Result waitForReply() {
   LinkFlags& f = linkFlags();
-  if (reply().wait(f.linkOpen, ReplyWaitTimes{})) return true;
-  if (f.linkOpen) f.tolvexDialect = false;
-  return false;
+  if (reply().wait(f.linkOpen, ReplyWaitTimes{})) return kDone;
+  if (!f.linkOpen) return QUORLINK_ERROR_NOT_OPEN;
+  f.tolvexDialect = false;
+  return QUORLINK_ERROR_NO_ANSWER;
 }
 
 }  // namespace quorlink

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reply_channel.h"
+#include "result.h"
 
 namespace quorlink {
 
@@ -24,12 +25,12 @@ struct LinkFlags {
 
 LinkFlags& linkFlags();
 
-// openQuorConnection and closeQuorConnection.
-bool openConnection(const char* portText);
+// openQuorConnection and closeQuorConnection. A failed opening names its COM number.
+Result openConnection(const char* portText);
 void closeConnection();
 
-// Writes bytes to the clock; false when the port is closed or refused them.
-bool writeBlock(const std::uint8_t* data, std::size_t length);
+// Writes bytes to the clock; fails when the link is closed or the port refused them.
+Result writeBlock(const std::uint8_t* data, std::size_t length);
 
 // The reply buffer: what the clock answered to a command. It is emptied before each command,
 // with the whole answer awaited when that answer tells its length. In command mode, a burst that
@@ -38,11 +39,11 @@ bool writeBlock(const std::uint8_t* data, std::size_t length);
 void resetReply(AnswerComplete awaited = nullptr);
 std::vector<std::uint8_t> replyBytes();
 
-// Waits for the clock's answer to the command just written: 1 once a reply has arrived and either
-// it is the whole answer awaited and the line settled after it, or the line was quiet for eleven
-// checks of about 60 ms; 0 after about 1.5 s without any answer once the command has left the
-// line (tolvexDialect is then cleared), or when the link closes. With QUORLINK_REPLY_WAIT=quiet
+// Waits for the clock's answer to the command just written: done once a reply has arrived and
+// either it is the whole answer awaited and the line settled after it, or the line was quiet for
+// eleven checks of about 60 ms; no answer after about 1.5 s without any once the command has left
+// the line (tolvexDialect is then cleared); not open when the link closes. With QUORLINK_REPLY_WAIT=quiet
 // in the environment no wait ends on an answer's length: each waits for the quiet line.
-bool waitForReply();
+Result waitForReply();
 
 }  // namespace quorlink

@@ -18,79 +18,90 @@ void append(Bytes& bytes, const Record<Size>& record) {
   bytes.insert(bytes.end(), record.begin(), record.end());
 }
 
-bool readStock() {
+Result readStock() {
   StockData& stock = dataStore().stock;
   stock.clearRecords();
-  if (!command::enterQuor()) return false;
+  if (const Result entered = command::enterQuor(); !entered) return entered;
   command::Session session;
-  if (!command::ask(Bytes{'>', 'B'}, quorStockAnswerWhole)) return false;
+  if (const Result asked = command::ask(Bytes{'>', 'B'}, quorStockAnswerWhole); !asked) {
+    return asked;
+  }
   const Bytes reply = command::answer();
-  if (!storeQuorStockAnswer(reply.data(), reply.size(), stock)) return false;
+  if (!storeQuorStockAnswer(reply.data(), reply.size(), stock)) return QUORLINK_ERROR_WRONG_ANSWER;
   stock.valid = true;
-  return true;
+  return kDone;
 }
 
-bool readRace(std::uint32_t selector) {
+Result readRace(std::uint32_t selector) {
   RaceData& race = dataStore().race;
   race.clear();
   const bool dataSet = selector > 100;
   const Bytes command = dataSet ? Bytes{'>', '5', static_cast<std::uint8_t>(selector - 100)}
                                 : Bytes{'>', 'K', static_cast<std::uint8_t>(selector)};
-  if (!command::enterQuor()) return false;
+  if (const Result entered = command::enterQuor(); !entered) return entered;
   command::Session session;
   // A packed race data set does not tell its length: only the quiet line ends it.
-  if (!command::ask(command, dataSet ? nullptr : quorRaceAnswerWhole)) return false;
+  if (const Result asked = command::ask(command, dataSet ? nullptr : quorRaceAnswerWhole);
+      !asked) {
+    return asked;
+  }
   const Bytes reply = command::answer();
+  // A data set too short to hold its header was cut; a race answer that does not begin as one
+  // answers something else.
   const bool stored = dataSet ? decodeRaceDataSet(reply.data(), reply.size(), race)
                               : storeQuorRaceAnswer(reply.data(), reply.size(), race);
   race.valid = stored;
-  return stored;
+  if (stored) return kDone;
+  return dataSet ? QUORLINK_ERROR_ANSWER_CUT : QUORLINK_ERROR_WRONG_ANSWER;
 }
 
-// Sends the command, the owner record and the records the owner record counts; true when the
+// Sends the command, the owner record and the records the owner record counts; done when the
 // clock accepts them with an answer beginning with ">".
 template <typename Table>
-bool sendRecords(std::uint8_t command, const Table& table) {
+Result sendRecords(std::uint8_t command, const Table& table) {
   std::size_t count = 0;
-  if (!recordsToSend(count) || !command::enterQuor()) return false;
+  if (const Result counted = recordsToSend(count); !counted) return counted;
+  if (const Result entered = command::enterQuor(); !entered) return entered;
   command::Session session;
   Bytes bytes{'>', command};
   append(bytes, dataStore().stock.owner);
   for (std::size_t i = 0; i < count; ++i) append(bytes, table[i]);
-  if (!command::ask(bytes)) return false;
+  if (const Result asked = command::ask(bytes); !asked) return asked;
   const Bytes reply = command::answer();
-  return !reply.empty() && reply[0] == '>';
+  return !reply.empty() && reply[0] == '>' ? kDone : Result(QUORLINK_ERROR_REFUSED);
 }
 
 }  // namespace
 
-bool recordsToSend(std::size_t& count) {
+Result recordsToSend(std::size_t& count) {
   const long long announced = announcedCount(dataStore().stock.owner.data() + kOwnerCountAt);
-  if (announced < 0 || announced > static_cast<long long>(kMaxRecords)) return false;
+  if (announced < 0 || announced > static_cast<long long>(kMaxRecords)) {
+    return QUORLINK_ERROR_BAD_RECORD_COUNT;
+  }
   count = static_cast<std::size_t>(announced);
-  return true;
+  return kDone;
 }
 
-bool readQuor(std::uint32_t selector) {
+Result readQuor(std::uint32_t selector) {
   return selector == kStockSelector ? readStock() : readRace(selector);
 }
 
-bool writeQuorStock() {
+Result writeQuorStock() {
   return sendRecords('A', dataStore().stock.records);
 }
 
-bool buildQuorRecovery() {
+Result buildQuorRecovery() {
   return sendRecords('^', dataStore().recovery);
 }
 
-bool setQuorLiberationPoint(const char* name, std::uint32_t point) {
+Result setQuorLiberationPoint(const char* name, std::uint32_t point) {
   LiberationTable& table = liberationTable();
-  if (point == 0) return false;
+  if (point == 0) return QUORLINK_ERROR_BAD_ARGUMENT;
   if (point < kFirstLiberationSend) {
     table.setQuor(point, name);
-    return true;
+    return kDone;
   }
-  if (!command::enterQuor()) return false;
+  if (const Result entered = command::enterQuor(); !entered) return entered;
   command::Session session;
   Bytes bytes{'>', 'L'};
   for (std::size_t n = 1; n < kLiberationPoints; ++n) {
@@ -99,9 +110,9 @@ bool setQuorLiberationPoint(const char* name, std::uint32_t point) {
   }
   bytes.push_back('>');
   // No answer is awaited; the table stays for another try when the port refused it.
-  if (!command::write(bytes)) return false;
+  if (const Result written = command::write(bytes); !written) return written;
   table.clear();
-  return true;
+  return kDone;
 }
 
 }  // namespace quorlink

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "result.h"
+
 namespace quorlink {
 
 class SerialPort {
@@ -33,8 +35,13 @@ class SerialPort {
   virtual bool write(const std::uint8_t* data, std::size_t length) = 0;
 };
 
-// Opens COM<portNumber> for reading and writing, exclusively, and applies the line settings.
-// nullptr when the device cannot be opened or configured.
-std::unique_ptr<SerialPort> openSerialPort(unsigned portNumber);
+// Opens COM<portNumber> for reading and writing, exclusively, and applies the line settings. No
+// device when it cannot be opened or configured, and the result says why, with the system's own
+// error number (each platform's file maps its errno or GetLastError values to the reasons).
+struct OpenedPort {
+  std::unique_ptr<SerialPort> device;
+  Result result;
+};
+OpenedPort openSerialPort(unsigned portNumber);
 
 }  // namespace quorlink

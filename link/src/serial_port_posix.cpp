@@ -20,9 +20,41 @@ namespace {
 // At 9600 baud a byte takes about 1.04 ms; a write may take twice that per byte, as on Windows.
 constexpr int kWriteMillisecondsPerByte = 2;
 
-bool configureLine(int fd) {
+// Why the device could not be opened, from the errno of its open.
+QuorlinkError openFailure(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+    // The ttyS device of a serial port that the computer does not have fails to open with EIO.
+    case EIO:
+      return QUORLINK_ERROR_NO_SUCH_PORT;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return QUORLINK_ERROR_ACCESS_DENIED;
+    // The device is held exclusively (TIOCEXCL), as this library holds it.
+    case EBUSY:
+      return QUORLINK_ERROR_PORT_BUSY;
+    case EISDIR:
+      return QUORLINK_ERROR_NOT_SERIAL;
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+      return QUORLINK_ERROR_SYSTEM;
+    default:
+      return QUORLINK_ERROR_OPEN_FAILED;
+  }
+}
+
+// A device without terminal settings is no serial port; one that refuses them cannot talk to a
+// clock.
+QuorlinkError configureLine(int fd) {
   termios line{};
-  if (::tcgetattr(fd, &line) != 0) return false;
+  if (::tcgetattr(fd, &line) != 0) return QUORLINK_ERROR_NOT_SERIAL;
   ::cfmakeraw(&line);
   ::cfsetispeed(&line, B9600);
   ::cfsetospeed(&line, B9600);
@@ -31,7 +63,7 @@ bool configureLine(int fd) {
   line.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
   line.c_cc[VMIN] = 0;
   line.c_cc[VTIME] = 0;
-  return ::tcsetattr(fd, TCSANOW, &line) == 0;
+  return ::tcsetattr(fd, TCSANOW, &line) == 0 ? QUORLINK_ERROR_NONE : QUORLINK_ERROR_LINE_SETTINGS;
 }
 
 // Modem lines: a pseudo-terminal has none and refuses the call, which is no error.
@@ -48,6 +80,10 @@ class PosixSerialPort final : public SerialPort {
   ~PosixSerialPort() override {
     setModemLines(fd_, false);
     ::tcflush(fd_, TCIOFLUSH);
+    // The exclusive hold outlives the close on a device that lives on, such as the pseudo-terminal
+    // of a clock simulator: left on, it would refuse every later opening but root's, this
+    // library's own included.
+    (void)::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     ::close(wakeRead_);
     ::close(wakeWrite_);
@@ -130,23 +166,26 @@ class PosixSerialPort final : public SerialPort {
 
 }  // namespace
 
-std::unique_ptr<SerialPort> openSerialPort(unsigned portNumber) {
+OpenedPort openSerialPort(unsigned portNumber) {
   const std::string device = portDevicePath(portNumber);
+  // The errno of the step that failed goes with its reason.
+  const auto fail = [](QuorlinkError reason, int fd) {
+    const Result result(reason, static_cast<std::uint16_t>(errno));
+    if (fd >= 0) ::close(fd);
+    return OpenedPort{nullptr, result};
+  };
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return fail(openFailure(errno), -1);
   // Not shared: a second program cannot open the port while the link holds it.
-  if (::ioctl(fd, TIOCEXCL) != 0 || !::isatty(fd)) {
-    ::close(fd);
-    return nullptr;
-  }
+  if (::ioctl(fd, TIOCEXCL) != 0 || !::isatty(fd)) return fail(QUORLINK_ERROR_NOT_SERIAL, fd);
   ::tcflush(fd, TCIOFLUSH);
-  int wake[2];
-  if (!configureLine(fd) || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-    ::close(fd);
-    return nullptr;
+  if (const QuorlinkError refused = configureLine(fd); refused != QUORLINK_ERROR_NONE) {
+    return fail(refused, fd);
   }
+  int wake[2];
+  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) return fail(QUORLINK_ERROR_SYSTEM, fd);
   setModemLines(fd, true);
-  return std::make_unique<PosixSerialPort>(fd, wake[0], wake[1]);
+  return OpenedPort{std::make_unique<PosixSerialPort>(fd, wake[0], wake[1]), kDone};
 }
 
 }  // namespace quorlink

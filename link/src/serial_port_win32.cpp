@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "port_names.h"
@@ -18,10 +19,44 @@ constexpr DWORD kBaudRate = 9600;
 // some drivers (and Wine on a pseudo-terminal) fail the wait at once while the line is idle.
 constexpr DWORD kRetryMilliseconds = 50;
 
-bool applyLineSettings(HANDLE handle) {
+// Why the device could not be opened, from the GetLastError of CreateFile.
+QuorlinkError openFailure(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_UNIT:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_BAD_NETPATH:
+      return QUORLINK_ERROR_NO_SUCH_PORT;
+    // A COM port that another program holds is refused as access denied: Windows opens a COM
+    // port for one program at a time, and ordinary users may open every port.
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_BUSY:
+      return QUORLINK_ERROR_PORT_BUSY;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+    case ERROR_TOO_MANY_OPEN_FILES:
+    case ERROR_NO_SYSTEM_RESOURCES:
+      return QUORLINK_ERROR_SYSTEM;
+    default:
+      return QUORLINK_ERROR_OPEN_FAILED;
+  }
+}
+
+// The system's code, as a result carries it.
+std::uint16_t lastErrorCode() {
+  const DWORD error = GetLastError();
+  return static_cast<std::uint16_t>(error > 0xFFFF ? 0xFFFF : error);
+}
+
+// A device without a comm state is no serial port; one that refuses the clock's settings cannot
+// talk to a clock.
+QuorlinkError applyLineSettings(HANDLE handle) {
   DCB dcb{};
   dcb.DCBlength = sizeof dcb;
-  if (!GetCommState(handle, &dcb)) return false;
+  if (!GetCommState(handle, &dcb)) return QUORLINK_ERROR_NOT_SERIAL;
   // Only these settings change; everything else stays as the driver reports it.
   dcb.BaudRate = kBaudRate;
   dcb.ByteSize = 8;
@@ -39,7 +74,7 @@ bool applyLineSettings(HANDLE handle) {
   dcb.XoffLim = 100;
   dcb.fBinary = TRUE;
   dcb.fParity = TRUE;
-  return SetCommState(handle, &dcb) != 0;
+  return SetCommState(handle, &dcb) != 0 ? QUORLINK_ERROR_NONE : QUORLINK_ERROR_LINE_SETTINGS;
 }
 
 class Win32SerialPort final : public SerialPort {
@@ -168,11 +203,14 @@ class Win32SerialPort final : public SerialPort {
 
 }  // namespace
 
-std::unique_ptr<SerialPort> openSerialPort(unsigned portNumber) {
+OpenedPort openSerialPort(unsigned portNumber) {
   const std::string device = portDevicePath(portNumber);
   HANDLE handle = CreateFileA(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  if (handle == INVALID_HANDLE_VALUE) {
+    const std::uint16_t code = lastErrorCode();
+    return OpenedPort{nullptr, Result(openFailure(code), code)};
+  }
   SetCommMask(handle, EV_RXCHAR);
   SetupComm(handle, 16384, 16384);
   PurgeComm(handle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
@@ -183,21 +221,29 @@ std::unique_ptr<SerialPort> openSerialPort(unsigned portNumber) {
   timeouts.WriteTotalTimeoutMultiplier = 19200 / kBaudRate;
   timeouts.WriteTotalTimeoutConstant = 0;
   SetCommTimeouts(handle, &timeouts);
+  QuorlinkError refused = applyLineSettings(handle);
+  std::uint16_t code = refused != QUORLINK_ERROR_NONE ? lastErrorCode() : 0;
   HANDLE readEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   HANDLE writeEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   HANDLE waitEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   // Auto-reset: a wake-up ends one wait, the one in progress or the next.
   HANDLE wakeEvent = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-  if (!applyLineSettings(handle) || readEvent == nullptr || writeEvent == nullptr ||
-      waitEvent == nullptr || wakeEvent == nullptr) {
+  if (refused == QUORLINK_ERROR_NONE && (readEvent == nullptr || writeEvent == nullptr ||
+                                         waitEvent == nullptr || wakeEvent == nullptr)) {
+    refused = QUORLINK_ERROR_SYSTEM;
+    code = lastErrorCode();
+  }
+  if (refused != QUORLINK_ERROR_NONE) {
     for (HANDLE h : {readEvent, writeEvent, waitEvent, wakeEvent}) {
       if (h != nullptr) CloseHandle(h);
     }
     CloseHandle(handle);
-    return nullptr;
+    return OpenedPort{nullptr, Result(refused, code)};
   }
   EscapeCommFunction(handle, SETDTR);
-  return std::make_unique<Win32SerialPort>(handle, readEvent, writeEvent, waitEvent, wakeEvent);
+  return OpenedPort{
+      std::make_unique<Win32SerialPort>(handle, readEvent, writeEvent, waitEvent, wakeEvent),
+      kDone};
 }
 
 }  // namespace quorlink

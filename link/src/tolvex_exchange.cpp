@@ -24,27 +24,31 @@ void resetForFrame() {
   resetReply(tolvexReplyWhole);
 }
 
-// Waits for the clock; false on time-out (which ends the Tolvex exchange) or a closed link.
-bool clockReady() {
-  return waitForReply() && linkFlags().tolvexDialect;
+// Waits for the clock; fails on time-out (which ends the Tolvex exchange) or a closed link.
+Result clockReady() {
+  const Result answered = waitForReply();
+  if (answered && !linkFlags().tolvexDialect) return QUORLINK_ERROR_NO_ANSWER;
+  return answered;
 }
 
 // A frame that ends an exchange; the clock does not answer it.
-bool send(Code code, std::span<const std::uint8_t> data) {
+Result send(Code code, std::span<const std::uint8_t> data) {
   return command::write(tolvex::request(code, data));
 }
 
 // A frame that the clock answers; the next clockReady waits for that answer.
-bool post(Code code, std::span<const std::uint8_t> data) {
+Result post(Code code, std::span<const std::uint8_t> data) {
   return command::post(tolvex::request(code, data), tolvexReplyWhole);
 }
 
-// Sends a request and waits for the clock's answer to it; false when none came or it answers
-// another code. The answer is then in reply.
-bool request(Code code, std::span<const std::uint8_t> data, Bytes& reply) {
-  if (!post(code, data) || !clockReady()) return false;
+// Sends a request and waits for the clock's answer to it; fails when none came, when it stops
+// before its code, or when it answers another code. The answer is then in reply.
+Result request(Code code, std::span<const std::uint8_t> data, Bytes& reply) {
+  if (const Result posted = post(code, data); !posted) return posted;
+  if (const Result ready = clockReady(); !ready) return ready;
   reply = command::answer();
-  return reply.size() > 4 && reply[4] == code;
+  if (reply.size() <= 4) return QUORLINK_ERROR_ANSWER_CUT;
+  return reply[4] == code ? kDone : Result(QUORLINK_ERROR_WRONG_ANSWER);
 }
 
 Bytes withRecordNumber(Bytes prefix, std::size_t number) {
@@ -53,8 +57,10 @@ Bytes withRecordNumber(Bytes prefix, std::size_t number) {
   return prefix;
 }
 
+// What the exchange read is already known: a session end that the port refused changes nothing
+// of it.
 void endSession() {
-  send(tolvex::kEndOfSession, Bytes{0x00});
+  static_cast<void>(send(tolvex::kEndOfSession, Bytes{0x00}));
 }
 
 std::size_t boundedCount(const std::uint8_t* countField) {
@@ -62,50 +68,61 @@ std::size_t boundedCount(const std::uint8_t* countField) {
   return total < 0 ? 0 : static_cast<std::size_t>(total);
 }
 
-bool readStock() {
-  if (!command::enterTolvex()) return false;
+Result readStock() {
+  if (const Result entered = command::enterTolvex(); !entered) return entered;
   command::Session session;
   StockData& stock = dataStore().stock;
   stock.clearRecords();
   stock.owner.fill(0);
   resetForFrame();
-  if (!clockReady()) return false;  // the clock's opening frame
+  if (const Result ready = clockReady(); !ready) return ready;  // the clock's opening frame
   Bytes reply;
-  if (!request(tolvex::kAskOwner, Bytes{0x00}, reply)) return false;
+  if (const Result asked = request(tolvex::kAskOwner, Bytes{0x00}, reply); !asked) return asked;
   tolvexReplyData(reply.data(), reply.size(), tolvex::kAskOwner, stock.owner.data(),
                   kOwnerRecordSize);
   const std::size_t total = boundedCount(stock.owner.data() + kOwnerCountAt);
   for (std::size_t i = 0; i < std::min(total, kMaxRecords); ++i) {
-    if (!request(tolvex::kAskStock, withRecordNumber({}, i + 1), reply)) return false;
+    if (const Result asked = request(tolvex::kAskStock, withRecordNumber({}, i + 1), reply);
+        !asked) {
+      return asked;
+    }
     if (tolvexReplyRecord(reply.data(), reply.size(), tolvex::kAskStock, stock.records[i].data(),
                           kStockRecordSize)) {
       ++stock.count;
     }
   }
   endSession();
+  // A record frame that stops before the record's end leaves the list short.
   stock.valid = stock.count == total;
-  return stock.valid;
+  return stock.valid ? kDone : Result(QUORLINK_ERROR_ANSWER_CUT);
 }
 
-bool readRace(std::uint8_t race) {
-  if (!command::enterTolvex()) return false;
+Result readRace(std::uint8_t race) {
+  if (const Result entered = command::enterTolvex(); !entered) return entered;
   command::Session session;
   RaceData& store = dataStore().race;
   store.clear();
   // No reset first: what an earlier exchange left in the reply buffer ends this wait at once.
-  if (!clockReady()) return false;
+  if (const Result ready = clockReady(); !ready) return ready;
   Bytes reply;
-  if (!request(tolvex::kAskRaceHeader, Bytes{race}, reply)) return false;
+  if (const Result asked = request(tolvex::kAskRaceHeader, Bytes{race}, reply); !asked) {
+    return asked;
+  }
   tolvexReplyData(reply.data(), reply.size(), tolvex::kAskRaceHeader, store.header.data(),
                   kRaceHeaderSize);
   const std::size_t total = boundedCount(store.header.data() + kRaceCountAt);
   for (std::uint8_t j = 1; j < kPouleSlots; ++j) {
-    if (!request(tolvex::kAskPoule, Bytes{race, j}, reply)) return false;
+    if (const Result asked = request(tolvex::kAskPoule, Bytes{race, j}, reply); !asked) {
+      return asked;
+    }
     tolvexReplyRecord(reply.data(), reply.size(), tolvex::kAskPoule, store.poules[j].data(),
                       kPouleRecordSize);
   }
   for (std::size_t i = 0; i < std::min(total, kMaxRecords); ++i) {
-    if (!request(tolvex::kAskPigeon, withRecordNumber({race}, i + 1), reply)) return false;
+    if (const Result asked = request(tolvex::kAskPigeon, withRecordNumber({race}, i + 1), reply);
+        !asked) {
+      return asked;
+    }
     if (tolvexReplyRecord(reply.data(), reply.size(), tolvex::kAskPigeon, store.pigeons[i].data(),
                           kPigeonRecordSize)) {
       ++store.count;
@@ -113,38 +130,47 @@ bool readRace(std::uint8_t race) {
   }
   endSession();
   store.valid = true;
-  return true;
+  return kDone;
+}
+
+// Waits for the clock's opening frame or its answer to the frame before, then sends a frame that
+// it answers.
+Result whenReadyPost(Code code, std::span<const std::uint8_t> data) {
+  if (const Result ready = clockReady(); !ready) return ready;
+  return post(code, data);
 }
 
 }  // namespace
 
-bool readTolvex(std::uint32_t selector) {
+Result readTolvex(std::uint32_t selector) {
   return selector == kStockSelector ? readStock() : readRace(static_cast<std::uint8_t>(selector));
 }
 
-bool writeTolvexStock() {
+Result writeTolvexStock() {
   std::size_t count = 0;
-  if (!recordsToSend(count) || !command::enterTolvex()) return false;
+  if (const Result counted = recordsToSend(count); !counted) return counted;
+  if (const Result entered = command::enterTolvex(); !entered) return entered;
   command::Session session;
   const StockData& stock = dataStore().stock;
   resetForFrame();
-  if (!clockReady()) return false;  // the clock's opening frame
-  if (!post(tolvex::kSendOwner, stock.owner)) return false;
+  if (const Result sent = whenReadyPost(tolvex::kSendOwner, stock.owner); !sent) return sent;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!clockReady() || !post(tolvex::kSendStock, stock.records[i])) return false;
+    if (const Result sent = whenReadyPost(tolvex::kSendStock, stock.records[i]); !sent) {
+      return sent;
+    }
   }
-  if (!clockReady()) return false;
+  if (const Result ready = clockReady(); !ready) return ready;
   return send(tolvex::kEndOfUpload, Bytes{0x00});
 }
 
-bool setTolvexLiberationPoint(const char* name, std::uint32_t point) {
+Result setTolvexLiberationPoint(const char* name, std::uint32_t point) {
   LiberationTable& table = liberationTable();
-  if (point == 0) return false;
+  if (point == 0) return QUORLINK_ERROR_BAD_ARGUMENT;
   if (point < kFirstLiberationSend) {
     table.setTolvex(point, name);
-    return true;
+    return kDone;
   }
-  if (!command::enterTolvex()) return false;
+  if (const Result entered = command::enterTolvex(); !entered) return entered;
   command::Session session;
   resetForFrame();
   for (std::size_t n = 1; n < kLiberationPoints; ++n) {
@@ -154,12 +180,12 @@ bool setTolvexLiberationPoint(const char* name, std::uint32_t point) {
     Bytes data(number, number + 3);
     data.insert(data.end(), entry.begin() + 1, entry.end());
     // The table stays for another try when the clock stops answering.
-    if (!clockReady() || !post(tolvex::kSendLiberationPoint, data)) return false;
+    if (const Result sent = whenReadyPost(tolvex::kSendLiberationPoint, data); !sent) return sent;
   }
-  if (!clockReady()) return false;
+  if (const Result ready = clockReady(); !ready) return ready;
   endSession();
   table.clear();
-  return true;
+  return kDone;
 }
 
 }  // namespace quorlink

@@ -93,7 +93,9 @@ class CountingPort final : public SerialPort {
 class ReaderOnPort {
  public:
   explicit ReaderOnPort(bool live) : sink(live) {
-    if (auto port = openSerialPort(6)) port_ = std::make_unique<CountingPort>(std::move(port));
+    if (OpenedPort opened = openSerialPort(6); opened.device) {
+      port_ = std::make_unique<CountingPort>(std::move(opened.device));
+    }
     if (port_) thread_ = std::thread([this] { runBurstReader(*port_, sink); });
   }
   ~ReaderOnPort() { stop(); }

@@ -22,6 +22,7 @@
 #include "link_binding.h"
 #include "messages.h"
 #include "output_file.h"
+#include "port_not_open.h"
 #include "printer_dialog.h"
 #include "reading_screen.h"
 #include "saved_capture.h"
@@ -95,12 +96,10 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
   auto session = std::make_unique<ClockSession>(puertoCom, pedirImpresora, &choosePrinter);
   const bool opened = session->portOpen();
   if (!opened) {
-    // The library tells no reason; a device that this user may not open is the one the user can
-    // mend, and is told how.
-    const std::string advice = permissionAdvice(port, systemDeviceFolders());
-    showPlain(nullptr, advice.empty() ? QStringLiteral("com port not open")
-                                      : QStringLiteral("com port not open\n\n") +
-                                            QString::fromStdString(advice));
+    // The session's opening was the last call into the library on this thread: its reason.
+    const link::CallFailure why = link::lastError();
+    showPlain(nullptr, QString::fromStdString(portNotOpenMessage(why.reason, why.text, port,
+                                                                 systemDeviceFolders())));
   } else if (!session->captureOn()) {
     showPlain(nullptr, QStringLiteral("KVT open failed"));
   }

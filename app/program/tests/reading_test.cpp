@@ -275,7 +275,10 @@ TEST_F(ReadingTest, WithoutThePortTheCaptureWindowOpensAllTheSame) {
   screen.Command6->click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MessageKind::Plain);
-  EXPECT_EQ(messages[0].text, "com port not open");
+  // The library's reason, told in Spanish with the port's device.
+  EXPECT_TRUE(messages[0].text.startsWith(QString::fromStdString(
+      "com port not open\n\nNo se encuentra el dispositivo del puerto (" + unplugged + ").")))
+      << messages[0].text.toStdString();
   ASSERT_NE(captureWindow(), nullptr);
   EXPECT_EQ(captureWindow()->Label2->text(),
             QString::fromStdString("Sin conexión con " + unplugged));

@@ -29,7 +29,10 @@ Binding& binding() {
   return instance;
 }
 
-QFunctionPointer resolve(const char* name) {
+// Whether the user is told, once, that the library lacks a function.
+enum class IfMissing { Tell, Ignore };
+
+QFunctionPointer resolve(const char* name, IfMissing ifMissing = IfMissing::Tell) {
   Binding& b = binding();
   if (const auto found = b.functions.constFind(name); found != b.functions.constEnd()) {
     return found.value();
@@ -48,7 +51,7 @@ QFunctionPointer resolve(const char* name) {
   const QFunctionPointer function = b.library.resolve(name);
   if (function != nullptr) {
     b.functions.insert(name, function);
-  } else if (!b.reported.contains(name)) {
+  } else if (ifMissing == IfMissing::Tell && !b.reported.contains(name)) {
     b.reported.insert(name);
     showWarning(nullptr, QStringLiteral("La biblioteca de enlace con el reloj %1 no tiene la "
                                         "función %2.\nLa operación no se ha hecho.")
@@ -178,6 +181,16 @@ std::int32_t regPrinterChooser(QuorPrinterChooser chooser) {
 
 std::int32_t getUpdateData(char* line) {
   return KVT_LINK_CALL(getUpdateData, line);
+}
+
+CallFailure lastError() {
+  // A library older than this function still reads clocks: the reason is a help, not a need.
+  const auto function = reinterpret_cast<decltype(&::quorlinkLastError)>(
+      resolve("quorlinkLastError", IfMissing::Ignore));
+  if (function == nullptr) return {};
+  char text[QUORLINK_ERROR_TEXT_SIZE] = {};
+  const std::int32_t reason = function(text, sizeof text);
+  return {reason, text};
 }
 
 }  // namespace kvt::link

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "quorlink.h"
 
@@ -39,5 +40,15 @@ std::int32_t regUpdateProc(QuorUpdateProc procedure);
 std::int32_t regPrinterChooser(QuorPrinterChooser chooser);
 // line: the program's 132-character line buffer.
 std::int32_t getUpdateData(char* line);
+
+// Why the library's last call on this thread failed (quorlinkLastError): a QUORLINK_ERROR_ value
+// and the library's English text of it. A library without that function tells no reason
+// (QUORLINK_ERROR_NONE), and the user is not told that it lacks it: the failed call's own message
+// stands without the reason.
+struct CallFailure {
+  std::int32_t reason = QUORLINK_ERROR_NONE;
+  std::string text;
+};
+CallFailure lastError();
 
 }  // namespace kvt::link

@@ -44,9 +44,10 @@ struct PortChoice {
 // device does not open.
 PortChoice choosePort(const SerialDevice& device, const DeviceFolders& folders);
 
-// What the user is told when COM<number> did not open because this user may not open its device:
-// the port and its device, that the user must belong to the device's group (dialout) and how to
-// join it. Empty when the device opens, is missing or fails otherwise.
+// What the user is told when the link library could not open COM<number> because this user may
+// not open its device: the port and its device, that the user must belong to the device's group
+// (dialout) and how to join it. The device is not opened again to find that out. Empty for
+// COM0 and on Windows.
 std::string permissionAdvice(unsigned number, const DeviceFolders& folders);
 
 // The port and its device, as the capture window names what it listens on: "COM3" followed by

@@ -160,8 +160,8 @@ PortChoice choosePort(const SerialDevice& device, const DeviceFolders& folders) 
 }
 
 std::string permissionAdvice(unsigned number, const DeviceFolders& folders) {
+  if (number == 0) return {};
   const fs::path port = portPath(number, folders);
-  if (number == 0 || accessOf(port) != Access::Refused) return {};
   // The device's own group when it lets its group in (on Debian, dialout).
   std::string groupName = "dialout";
   struct stat status {};

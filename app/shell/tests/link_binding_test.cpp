@@ -24,6 +24,15 @@ TEST_F(LinkBindingTest, CallsTheRealLibraryByName) {
   link::closeQuorKVT();
   link::closeQuorConnection();
   EXPECT_TRUE(clock.waitUntilClosed(std::chrono::seconds(1)));
+  EXPECT_EQ(link::lastError().reason, QUORLINK_ERROR_NONE);
+
+  // A port that does not open: the library tells why, on this thread.
+  const std::string unplugged = testing::unpluggedPort(6);
+  port = "6";
+  EXPECT_EQ(link::openQuorConnection(port), 0);
+  const link::CallFailure why = link::lastError();
+  EXPECT_EQ(why.reason, QUORLINK_ERROR_NO_SUCH_PORT);
+  EXPECT_EQ(why.text.rfind("COM6: no such port", 0), 0u) << why.text;
   EXPECT_TRUE(messages.empty());
 }
 
@@ -50,6 +59,9 @@ TEST_F(LinkBindingTest, AMissingFunctionFailsTheCallAndNamesTheFunction) {
   EXPECT_TRUE(messages[0].text.contains("openQuorKVT")) << messages[0].text.toStdString();
   EXPECT_TRUE(
       messages[0].text.contains(QDir::toNativeSeparators(QStringLiteral(PARTIAL_LINK_LIBRARY))));
+  // Nor has it the reason of a failure, which is a help the program does without: not told.
+  EXPECT_EQ(link::lastError().reason, QUORLINK_ERROR_NONE);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 // "Acerca de QuorKVT" asks the library for its version while a reading goes on: the capture goes

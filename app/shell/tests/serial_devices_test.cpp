@@ -1,6 +1,6 @@
 // The serial devices over a test tree of /dev: by-id links and tty devices that stand for
 // pseudo-terminals, the COM numbers that map to them, the ports entry a choice writes, and what a
-// user who may not open a device is told.
+// user whose port did not open is told.
 #include "serial_devices.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "port_names.h"
+#include "port_not_open.h"
+#include "quorlink.h"
 #include "pseudo_terminal.h"
 #include "temp_folder.h"
 
@@ -116,14 +118,55 @@ TEST_F(SerialDevices, NoFreePortIsToldAndWritesNothing) {
   EXPECT_NE(chosen.error.find("COM16"), std::string::npos) << chosen.error;
 }
 
-TEST_F(SerialDevices, NoAdviceForADeviceThatOpensOrIsMissing) {
-  const testing::PseudoTerminal usb0;
-  fs::create_symlink(usb0.device(), folders.ports / "COM1");
+TEST_F(SerialDevices, NoAdviceForNoPortAndAMissingDeviceIsNamed) {
   fs::create_symlink("/nonexistent/ttyUSB7", folders.ports / "COM2");
-  EXPECT_EQ(permissionAdvice(1, folders), "");
-  EXPECT_EQ(permissionAdvice(2, folders), "");
   EXPECT_EQ(permissionAdvice(0, folders), "");
   EXPECT_EQ(portDescription(2, folders), "COM2: /nonexistent/ttyUSB7");
+}
+
+// What the user reads when the port did not open, for each reason the link library gives: what
+// went wrong with which port and device, and what to do; the library's own text only where the
+// user can do nothing with the reason itself.
+TEST_F(SerialDevices, APortThatDidNotOpenIsExplainedByTheLibrarysReason) {
+  fs::create_symlink("/nonexistent/ttyUSB7", folders.ports / "COM2");
+  const std::string device = "(COM2: /nonexistent/ttyUSB7)";
+  const std::string user = ::getpwuid(::geteuid())->pw_name;
+  const std::string libraryText = "COM2: the port could not be opened (system error 5)";
+  struct Case {
+    std::int32_t reason;
+    unsigned port;
+    std::string tells;  // empty: "com port not open" alone
+  };
+  for (const Case& c : {
+           Case{QUORLINK_ERROR_NONE, 2, ""},
+           Case{QUORLINK_ERROR_NO_SUCH_PORT, 2,
+                "No se encuentra el dispositivo del puerto " + device + ". Compruebe que el cable"},
+           Case{QUORLINK_ERROR_ACCESS_DENIED, 2,
+                "El puerto COM2 es el dispositivo /nonexistent/ttyUSB7, y este usuario (" + user +
+                    ") no tiene permiso para abrirlo.\nPara leer el reloj, el usuario debe "
+                    "pertenecer al grupo dialout"},
+           Case{QUORLINK_ERROR_PORT_BUSY, 2,
+                "Otro programa está usando el puerto " + device + ". Ciérrelo"},
+           Case{QUORLINK_ERROR_NOT_SERIAL, 2,
+                "El dispositivo del puerto " + device + " no es un puerto serie."},
+           Case{QUORLINK_ERROR_LINE_SETTINGS, 2,
+                "El puerto " + device + " no admite la velocidad del reloj (9600 baudios"},
+           Case{QUORLINK_ERROR_SYSTEM, 2, "Faltan memoria o recursos del sistema"},
+           Case{QUORLINK_ERROR_OPEN_FAILED, 2,
+                "El sistema no ha podido abrir el puerto " + device + ". Detalle: " + libraryText +
+                    "."},
+           Case{99, 2, "El sistema no ha podido abrir el puerto " + device + ". Detalle: "},
+           Case{QUORLINK_ERROR_NO_SUCH_PORT, 0,
+                "No hay puerto COM elegido en «Mantenimiento», «Opciones»."},
+       }) {
+    SCOPED_TRACE(c.reason);
+    const std::string message = portNotOpenMessage(c.reason, libraryText, c.port, folders);
+    if (c.tells.empty()) {
+      EXPECT_EQ(message, "com port not open");
+    } else {
+      EXPECT_EQ(message.rfind("com port not open\n\n" + c.tells, 0), 0u) << message;
+    }
+  }
 }
 
 // Root opens every device, whatever its mode: ctest runs these cases once more as an unprivileged

@@ -6,9 +6,12 @@
 #include "quorlink.h"
 
 int main(void) {
+  char why[QUORLINK_ERROR_TEXT_SIZE];
   if (quorlinkVersion() != QUORLINK_VERSION_NUMBER || regOptionBase(2) != 0 ||
+      quorlinkLastError(why, sizeof why) != QUORLINK_ERROR_BAD_ARGUMENT ||
       regOptionBase(1) != 1 || regOptionBase(0) != 1 || openQuorKVT(0) != 0 ||
-      closeQuorKVT() != 1 || closeQuorConnection() != 1) {
+      quorlinkLastError(why, sizeof why) != QUORLINK_ERROR_NOT_OPEN || closeQuorKVT() != 1 ||
+      closeQuorConnection() != 1 || quorlinkLastError(why, sizeof why) != QUORLINK_ERROR_NONE) {
     fprintf(stderr, "wrong results through the import library\n");
     return 1;
   }
