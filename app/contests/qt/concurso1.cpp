@@ -3,16 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "app_state.h"
 #include "form_keys.h"
@@ -26,62 +20,15 @@ namespace {
 
 const QString kTitle = QStringLiteral("Mantenimiento de Concursos");
 
-// A date box "##/##/####" that reads "__/__/____" while empty.
-QLineEdit* dateBox(const char* name) {
-  QLineEdit* box = panelBox(name);
-  box->setInputMask(QStringLiteral("00/00/0000;_"));
-  return box;
-}
-
 }  // namespace
 
-Concurso1::Concurso1(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Concurso1"));
-
-  ListView1 = contestList(this);
-  const OrderPanel orderBox = orderPanel(this, QStringLiteral("&Codigo"), QStringLiteral("&Fecha"));
-  Frame3 = orderBox.Frame3;
-  Option1 = orderBox.Option1;
-  Option2 = orderBox.Option2;
-
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  so3 = toolButton(Toolbar1, "so3", QStringLiteral("Grabar uno nuevo"));
-  so5 = toolButton(Toolbar1, "so5", QStringLiteral("Borrar "));
-  so7 = toolButton(Toolbar1, "so7", QStringLiteral("Modificar el Concurso"));
-  so9 = toolButton(Toolbar1, "so9", QStringLiteral("Buscar"));
-  so18 = toolButton(Toolbar1, "so18", QStringLiteral("Salir "));
-
-  Frame6 = hiddenPanel(this, "Frame6");
-  Text6 = panelBox("Text6");
-  Text6->setMaxLength(5);
-  Text5 = panelBox("Text5");
-  Text18 = dateBox("Text18");
-  Text20 = dateBox("Text20");
-  Command7 = panelButton("Command7", QStringLiteral("Aceptar"));
-  Command8 = panelButton("Command8", QStringLiteral("Cancelar"));
-  auto* panelLayout = new QFormLayout(Frame6);
-  panelLayout->addRow(QStringLiteral("Codigo"), Text6);
-  panelLayout->addRow(QStringLiteral("Nombre"), Text5);
-  panelLayout->addRow(QStringLiteral("Enceste"), Text18);
-  panelLayout->addRow(QStringLiteral("Suelta"), Text20);
-  auto* panelButtons = new QHBoxLayout;
-  panelButtons->addWidget(Command7);
-  panelButtons->addWidget(Command8);
-  panelLayout->addRow(panelButtons);
-
-  const SearchPanel searchBox = searchPanel(this);
-  Frame1 = searchBox.Frame1;
-  Text1 = searchBox.Text1;
-  Command1 = searchBox.Command1;
-  Command2 = searchBox.Command2;
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(Toolbar1);
-  layout->addWidget(ListView1, 1);
-  layout->addWidget(Frame3);
-  layout->addWidget(Frame6);
-  layout->addWidget(Frame1);
+Concurso1::Concurso1(QWidget* parent) : QDialog(parent), ListView1(contestList(this)) {
+  setupUi(this);
+  // The list, the contest browser's too, heads the window, first in the focus order as it was
+  // made first; the toolbar stands above the margins, where a dialog's menu bar goes.
+  screenLayout->insertWidget(0, ListView1, 1);
+  screenLayout->setMenuBar(Toolbar1);
+  takeControls(Frame3, Frame1);
 
   enterMovesFocus(this);
   selectAllOnFocus(Text1);

@@ -5,45 +5,38 @@
 #include <QDialog>
 
 #include "contest_list.h"
+#include "register_parts.h"
+#include "ui_concurso1.h"
 
-class QAction;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace kvt {
 
-class Concurso1 : public QDialog {
+class Concurso1 : public QDialog, public RegisterPanelControls, private Ui::Concurso1 {
   Q_OBJECT
 
  public:
   explicit Concurso1(QWidget* parent = nullptr);
 
-  QTreeWidget* ListView1;  // the contests
-  QGroupBox* Frame3;       // "&Ordenar por"
-  QRadioButton* Option1;   // "&Codigo"
-  QRadioButton* Option2;   // "&Fecha"
-  QToolBar* Toolbar1;
-  QAction* so3;           // "Grabar uno nuevo"
-  QAction* so5;           // "Borrar "
-  QAction* so7;           // "Modificar el Concurso"
-  QAction* so9;           // "Buscar"
-  QAction* so18;          // "Salir "
-  QGroupBox* Frame6;      // the contest panel, for adding and changing
-  QLineEdit* Text6;       // code
-  QLineEdit* Text5;       // name
-  QLineEdit* Text18;      // "Enceste", the basketing date
-  QLineEdit* Text20;      // "Suelta", the release date
-  QPushButton* Command7;  // "Aceptar": store the panel
-  QPushButton* Command8;  // "Cancelar"
-  QGroupBox* Frame1;      // the search panel
-  QLineEdit* Text1;       // the search pattern
-  QPushButton* Command1;  // "&Aceptar": search
-  QPushButton* Command2;  // "&Cancelar"
+  QTreeWidget* ListView1;         // the contests
+  // Option1 "&Codigo", Option2 "&Fecha" and the search panel's Text1, Command1 and Command2
+  // come with RegisterPanelControls.
+  using Ui::Concurso1::Frame3;    // "&Ordenar por"
+  using Ui::Concurso1::Toolbar1;
+  using Ui::Concurso1::so3;       // "Grabar uno nuevo"
+  using Ui::Concurso1::so5;       // "Borrar "
+  using Ui::Concurso1::so7;       // "Modificar el Concurso"
+  using Ui::Concurso1::so9;       // "Buscar"
+  using Ui::Concurso1::so18;      // "Salir "
+  using Ui::Concurso1::Frame6;    // the contest panel, for adding and changing
+  using Ui::Concurso1::Text6;     // code
+  using Ui::Concurso1::Text5;     // name
+  using Ui::Concurso1::Text18;    // "Enceste", the basketing date, "__/__/____" while empty
+  using Ui::Concurso1::Text20;    // "Suelta", the release date, "__/__/____" while empty
+  using Ui::Concurso1::Command7;  // "Aceptar": store the panel
+  using Ui::Concurso1::Command8;  // "Cancelar"
+  using Ui::Concurso1::Frame1;    // the search panel
 
  protected:
   bool event(QEvent* event) override;

@@ -4,17 +4,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "exchange_boxes.h"
 #include "file_paths.h"
 #include "messages.h"
 #include "output_file.h"
-#include "register_parts.h"
 #include "register_exchange.h"
 
 namespace kvt {
@@ -28,34 +24,9 @@ RegisterKind kindOf(const QComboBox* box) {
 }  // namespace
 
 frmExportar::frmExportar(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmExportar"));
-  setWindowTitle(QStringLiteral("Exportar"));
-  Combo1 = namedBox(this, "Combo1");
-  Combo1->addItems({QStringLiteral("Socios"), QStringLiteral("Concursos")});
-  Combo2 = separatorBox(this, "Combo2");
-  Combo3 = encodingBox(this, "Combo3", "UTF-8 con BOM");
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setMinimumWidth(320);
-  Command3 = panelButton("Command3", QStringLiteral("..."));
-  Command1 = panelButton("Command1", QStringLiteral("Exportar"));
-  Command2 = panelButton("Command2", QStringLiteral("Cancelar"));
-
-  auto* file = new QHBoxLayout;
-  file->addWidget(Text1, 1);
-  file->addWidget(Command3);
-  auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Registro"), Combo1);
-  form->addRow(QStringLiteral("Separador"), Combo2);
-  form->addRow(QStringLiteral("Codificación"), Combo3);
-  form->addRow(QStringLiteral("Archivo"), file);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(buttons);
+  setupUi(this);
+  offerSeparators(Combo2);
+  offerEncodings(Combo3, "UTF-8 con BOM");
 
   proposeFile();
   connect(Combo1, &QComboBox::currentIndexChanged, this, &frmExportar::proposeFile);

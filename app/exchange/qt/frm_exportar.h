@@ -6,25 +6,23 @@
 
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "ui_frm_exportar.h"
 
 namespace kvt {
 
-class frmExportar : public QDialog {
+class frmExportar : public QDialog, private Ui::frmExportar {
   Q_OBJECT
 
  public:
   explicit frmExportar(QWidget* parent = nullptr);
 
-  QComboBox* Combo1;      // the register: "Socios" or "Concursos"
-  QComboBox* Combo2;      // the separator
-  QComboBox* Combo3;      // the encoding
-  QLineEdit* Text1;       // the file
-  QPushButton* Command3;  // "..." chooses the file
-  QPushButton* Command1;  // "Exportar"
-  QPushButton* Command2;  // "Cancelar"
+  using Ui::frmExportar::Combo1;    // the register: "Socios" or "Concursos"
+  using Ui::frmExportar::Combo2;    // the separator
+  using Ui::frmExportar::Combo3;    // the encoding
+  using Ui::frmExportar::Text1;     // the file
+  using Ui::frmExportar::Command3;  // "..." chooses the file
+  using Ui::frmExportar::Command1;  // "Exportar"
+  using Ui::frmExportar::Command2;  // "Cancelar"
 
  private:
   void chooseFile();

@@ -6,19 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "access_database.h"
 #include "exchange_boxes.h"
 #include "messages.h"
-#include "register_parts.h"
 
 namespace kvt {
 
@@ -55,50 +49,15 @@ void importFile(QWidget* parent) {
 }
 
 frmImportar::frmImportar(const QString& path, QWidget* parent) : QDialog(parent), path_(path) {
-  setObjectName(QStringLiteral("frmImportar"));
+  setupUi(this);
   setWindowTitle(QStringLiteral("Importar ") + QFileInfo(path).fileName());
-  resize(760, 560);
-  Combo1 = namedBox(this, "Combo1");
-  Combo1->addItems({QStringLiteral("Socios"), QStringLiteral("Concursos")});
-  Combo2 = namedBox(this, "Combo2");
-  Combo3 = separatorBox(this, "Combo3");
-  Combo4 = encodingBox(this, "Combo4", "UTF-8");
-  auto* source = new QFormLayout;
-  source->addRow(QStringLiteral("Registro"), Combo1);
-  source->addRow(QStringLiteral("Tabla"), Combo2);
-  source->addRow(QStringLiteral("Separador"), Combo3);
-  source->addRow(QStringLiteral("Codificación"), Combo4);
+  offerSeparators(Combo3);
+  offerEncodings(Combo4, "UTF-8");
+  // A database has tables; a CSV file has a separator and an encoding.
   const bool access = isAccessFile(path);
   source->setRowVisible(Combo2, access);
   source->setRowVisible(Combo3, !access);
   source->setRowVisible(Combo4, !access);
-  Frame1 = new QGroupBox(QStringLiteral("Columnas"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  columns_ = new QFormLayout(Frame1);
-  ListView1 = new QTreeWidget(this);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
-  ListView1->setRootIsDecorated(false);
-  ListView1->setSelectionMode(QAbstractItemView::NoSelection);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setValue(0);
-  Command1 = panelButton("Command1", QStringLiteral("Importar"));
-  Command2 = panelButton("Command2", QStringLiteral("Cancelar"));
-
-  auto* top = new QHBoxLayout;
-  top->addLayout(source, 1);
-  top->addWidget(Frame1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ProgressBar1, 1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addWidget(ListView1, 1);
-  layout->addWidget(Label1);
-  layout->addLayout(buttons);
 
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
     showFields();
@@ -167,7 +126,7 @@ void frmImportar::readTable() {
 }
 
 void frmImportar::showFields() {
-  while (columns_->rowCount() > 0) columns_->removeRow(0);
+  while (columns->rowCount() > 0) columns->removeRow(0);
   boxes_.clear();
   const std::vector<RegisterField>& fields = registerFields(kind());
   const std::vector<int> preset = presetMapping(source_.headers, fields);
@@ -179,7 +138,7 @@ void frmImportar::showFields() {
       box->addItem(qt(source_.headers[h]), static_cast<int>(h));
     box->setCurrentIndex(box->findData(preset[f]));
     connect(box, &QComboBox::currentIndexChanged, this, &frmImportar::check);
-    columns_->addRow(qt(fields[f].label), box);
+    columns->addRow(qt(fields[f].label), box);
     boxes_ << box;
   }
 }

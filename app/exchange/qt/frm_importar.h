@@ -11,14 +11,8 @@
 #include <vector>
 
 #include "register_exchange.h"
+#include "ui_frm_importar.h"
 
-class QComboBox;
-class QFormLayout;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTreeWidget;
 
 namespace kvt {
 
@@ -27,7 +21,7 @@ class AccessDatabase;
 // Asks for the file to bring in and opens the import window on it.
 void importFile(QWidget* parent);
 
-class frmImportar : public QDialog {
+class frmImportar : public QDialog, private Ui::frmImportar {
   Q_OBJECT
 
  public:
@@ -38,16 +32,17 @@ class frmImportar : public QDialog {
   // Reads the file; empty when it could be read, else the message that tells why not.
   QString load();
 
-  QComboBox* Combo1;         // the register: "Socios" or "Concursos"
-  QComboBox* Combo2;         // the database's table
-  QComboBox* Combo3;         // the CSV file's separator
-  QComboBox* Combo4;         // the CSV file's encoding
-  QGroupBox* Frame1;         // "Columnas": one box per field, named after the field ("slicencia")
-  QTreeWidget* ListView1;    // the preview
-  QLabel* Label1;            // how many rows will be stored and how many not
-  QProgressBar* ProgressBar1;
-  QPushButton* Command1;     // "Importar"
-  QPushButton* Command2;     // "Cancelar"
+  using Ui::frmImportar::Combo1;  // the register: "Socios" or "Concursos"
+  using Ui::frmImportar::Combo2;  // the database's table
+  using Ui::frmImportar::Combo3;  // the CSV file's separator
+  using Ui::frmImportar::Combo4;  // the CSV file's encoding
+  // "Columnas": one box per field, named after the field ("slicencia")
+  using Ui::frmImportar::Frame1;
+  using Ui::frmImportar::ListView1;  // the preview
+  using Ui::frmImportar::Label1;     // how many rows will be stored and how many not
+  using Ui::frmImportar::ProgressBar1;
+  using Ui::frmImportar::Command1;   // "Importar"
+  using Ui::frmImportar::Command2;   // "Cancelar"
 
   // The box of the field of that own name, or none.
   QComboBox* columnBox(const QString& field) const;
@@ -64,7 +59,6 @@ class frmImportar : public QDialog {
   std::unique_ptr<AccessDatabase> database_;
   SourceTable source_;
   std::vector<CheckedRow> checked_;
-  QFormLayout* columns_;
   QList<QComboBox*> boxes_;
 };
 

@@ -3,18 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
-#include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "app_state.h"
 #include "form_keys.h"
@@ -31,84 +24,14 @@ const QString kExisting = QStringLiteral("Licencia Existente ");
 
 }  // namespace
 
-Socio1::Socio1(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Socio1"));
-
-  ListView1 = memberList(this);
-  const OrderPanel orderBox =
-      orderPanel(this, QStringLiteral("&Licencia"), QStringLiteral("&Nombre"));
-  Frame3 = orderBox.Frame3;
-  Option1 = orderBox.Option1;
-  Option2 = orderBox.Option2;
-  const SearchPanel searchBox = searchPanel(this);
-  Frame1 = searchBox.Frame1;
-  Text1 = searchBox.Text1;
-  Command1 = searchBox.Command1;
-  Command2 = searchBox.Command2;
-
-  Frame4 = hiddenPanel(this, "Frame4", QStringLiteral("Alta de Socio"));
-  Label11 = new QLabel(QStringLiteral("Licencia"));
-  Label11->setObjectName(QStringLiteral("Label11"));
-  Text2 = panelBox("Text2");
-  Text2->setMaxLength(5);
-  Command3 = panelButton("Command3", QStringLiteral("&Aceptar"));
-  Command4 = panelButton("Command4", QStringLiteral("&Cancelar"));
-  auto* addLayout = new QHBoxLayout(Frame4);
-  addLayout->addWidget(Label11);
-  addLayout->addWidget(Text2, 1);
-  addLayout->addWidget(Command3);
-  addLayout->addWidget(Command4);
-
-  Frame6 = hiddenPanel(this, "Frame6", QStringLiteral("Socio"));
-  Text7 = panelBox("Text7");
-  Text7->setMaxLength(5);  // a longer licence could never be looked up by the reading screen
-  Text5 = panelBox("Text5");
-  Label2 = new QLabel(QStringLiteral("Nº de Reloj"));
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Text6 = panelBox("Text6");
-  Command7 = panelButton("Command7", QStringLiteral("Aceptar"));
-  Command8 = panelButton("Command8", QStringLiteral("Cancelar"));
-  auto* memberLayout = new QFormLayout(Frame6);
-  memberLayout->addRow(QStringLiteral("Licencia"), Text7);
-  memberLayout->addRow(QStringLiteral("Nombre"), Text5);
-  memberLayout->addRow(Label2, Text6);
-  auto* memberButtons = new QHBoxLayout;
-  memberButtons->addWidget(Command7);
-  memberButtons->addWidget(Command8);
-  memberLayout->addRow(memberButtons);
-
-  Frame2 = hintPanel(
-      this, {QStringLiteral("1 Alta"), QStringLiteral("2 Borrar"), QStringLiteral("3 Modificar"),
-             QStringLiteral("4 Buscar"), QStringLiteral("5 Palomas"), QStringLiteral("7 Salir"),
-             QStringLiteral("8 Borrar T")});
-
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  soc3 = toolButton(Toolbar1, "soc3", QStringLiteral("Grabar uno nuevo"));
-  Toolbar1->addSeparator()->setObjectName(QStringLiteral("soc4"));
-  soc5 = toolButton(Toolbar1, "soc5", QStringLiteral("Borrar "));
-  Toolbar1->addSeparator()->setObjectName(QStringLiteral("soc6"));
-  soc7 = toolButton(Toolbar1, "soc7", QStringLiteral("Modificar"));
-  Toolbar1->addSeparator()->setObjectName(QStringLiteral("soc8"));
-  soc9 = toolButton(Toolbar1, "soc9", QStringLiteral("Buscar"));
-  Toolbar1->addSeparator()->setObjectName(QStringLiteral("soc10"));
-  soc11 = toolButton(Toolbar1, "soc11", QStringLiteral("Palomas"));
-  Toolbar1->addSeparator()->setObjectName(QStringLiteral("soc12"));
-  soc14 = toolButton(Toolbar1, "soc14", QString());
-  soc17 = toolButton(Toolbar1, "soc17", QStringLiteral("Salir"));
-  Toolbar1->addSeparator()->setObjectName(QStringLiteral("soc18"));
-  soc19 = toolButton(Toolbar1, "soc19", QString());
+Socio1::Socio1(QWidget* parent) : QDialog(parent), ListView1(memberList(this)) {
+  setupUi(this);
+  // The list, the member browser's too, heads the window, first in the focus order as it was made
+  // first; the toolbar stands above the margins, where a dialog's menu bar goes.
+  screenLayout->insertWidget(0, ListView1, 1);
+  screenLayout->setMenuBar(Toolbar1);
+  takeControls(Frame3, Frame1);
   soc19->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-  soc19->setToolTip(QStringLiteral("Borrar todos los Socios"));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(Toolbar1);
-  layout->addWidget(ListView1, 1);
-  layout->addWidget(Frame3);
-  layout->addWidget(Frame1);
-  layout->addWidget(Frame4);
-  layout->addWidget(Frame6);
-  layout->addWidget(Frame2);
 
   enterMovesFocus(this);
   for (QLineEdit* box : {Text1, Text7, Text5, Text6}) selectAllOnFocus(box);

@@ -5,55 +5,47 @@
 #include <QDialog>
 
 #include "member_list.h"
+#include "register_parts.h"
+#include "ui_socio1.h"
 
-class QAction;
 class QFocusEvent;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolBar;
 class QTreeWidget;
 
 namespace kvt {
 
-class Socio1 : public QDialog {
+class Socio1 : public QDialog, public RegisterPanelControls, private Ui::Socio1 {
   Q_OBJECT
 
  public:
   explicit Socio1(QWidget* parent = nullptr);
 
-  QTreeWidget* ListView1;  // the members
-  QGroupBox* Frame3;       // "&Ordenar por"
-  QRadioButton* Option1;   // "&Licencia"
-  QRadioButton* Option2;   // "&Nombre"
-  QGroupBox* Frame1;       // the search panel
-  QLineEdit* Text1;        // the search pattern
-  QPushButton* Command1;   // "&Aceptar": search
-  QPushButton* Command2;   // "&Cancelar"
-  QGroupBox* Frame4;       // "Alta de Socio": the first step of adding, the new licence
-  QLabel* Label11;         // "Licencia"
-  QLineEdit* Text2;        // the new licence
-  QPushButton* Command3;   // "&Aceptar": on to the member panel
-  QPushButton* Command4;   // "&Cancelar"
-  QGroupBox* Frame6;       // "Socio": the member panel, for a new or changed member
-  QLineEdit* Text7;        // licence
-  QLineEdit* Text5;        // name
-  QLabel* Label2;          // "Nº de Reloj"
-  QLineEdit* Text6;        // clock number
-  QPushButton* Command7;   // "Aceptar": store the member
-  QPushButton* Command8;   // "Cancelar"
-  QWidget* Frame2;         // the key hints, shown while Ctrl is held
-  QToolBar* Toolbar1;
-  QAction* soc3;   // "Grabar uno nuevo"
-  QAction* soc5;   // "Borrar "
-  QAction* soc7;   // "Modificar"
-  QAction* soc9;   // "Buscar"
-  QAction* soc11;  // "Palomas", which does nothing
-  QAction* soc14;  // without text, does nothing
-  QAction* soc17;  // "Salir"
-  QAction* soc19;  // without text: deletes all members
+  QTreeWidget* ListView1;      // the members
+  // Option1 "&Licencia", Option2 "&Nombre" and the search panel's Text1, Command1 and Command2
+  // come with RegisterPanelControls.
+  using Ui::Socio1::Frame3;    // "&Ordenar por"
+  using Ui::Socio1::Frame1;    // the search panel
+  using Ui::Socio1::Frame4;    // "Alta de Socio": the first step of adding, the new licence
+  using Ui::Socio1::Label11;   // "Licencia"
+  using Ui::Socio1::Text2;     // the new licence
+  using Ui::Socio1::Command3;  // "&Aceptar": on to the member panel
+  using Ui::Socio1::Command4;  // "&Cancelar"
+  using Ui::Socio1::Frame6;    // "Socio": the member panel, for a new or changed member
+  using Ui::Socio1::Text7;     // licence; at most 5 characters, as the reading screen looks one up
+  using Ui::Socio1::Text5;     // name
+  using Ui::Socio1::Label2;    // "Nº de Reloj"
+  using Ui::Socio1::Text6;     // clock number
+  using Ui::Socio1::Command7;  // "Aceptar": store the member
+  using Ui::Socio1::Command8;  // "Cancelar"
+  using Ui::Socio1::Frame2;    // the key hints, shown while Ctrl is held
+  using Ui::Socio1::Toolbar1;
+  using Ui::Socio1::soc3;      // "Grabar uno nuevo"
+  using Ui::Socio1::soc5;      // "Borrar "
+  using Ui::Socio1::soc7;      // "Modificar"
+  using Ui::Socio1::soc9;      // "Buscar"
+  using Ui::Socio1::soc11;     // "Palomas", which does nothing
+  using Ui::Socio1::soc14;     // without text, does nothing
+  using Ui::Socio1::soc17;     // "Salir"
+  using Ui::Socio1::soc19;     // without text: deletes all members
 
  protected:
   bool event(QEvent* event) override;

@@ -6,21 +6,22 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui_frm_acerca.h"
+
 class QLineEdit;
-class QPushButton;
 
 namespace kvt {
 
-class frmAcerca : public QDialog {
+class frmAcerca : public QDialog, private Ui::frmAcerca {
   Q_OBJECT
 
  public:
   explicit frmAcerca(const QString& programFolder, QWidget* parent = nullptr);
 
-  std::vector<QLineEdit*> valores;      // one per fact, read-only, in the order shown
-  std::vector<QPushButton*> abrir;      // "Abrir" beside each place (null beside a version)
-  std::vector<QPushButton*> copiar;     // "Copiar" beside each fact
-  QPushButton* Cerrar;
+  std::vector<QLineEdit*> valores;   // one per fact, read-only, in the order shown
+  std::vector<QPushButton*> abrir;   // "Abrir" beside each place (null beside a version)
+  std::vector<QPushButton*> copiar;  // "Copiar" beside each fact
+  using Ui::frmAcerca::Cerrar;
 };
 
 }  // namespace kvt

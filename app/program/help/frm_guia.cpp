@@ -1,15 +1,8 @@
 #include "frm_guia.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "user_guide.h"
 
@@ -22,49 +15,10 @@ constexpr int kPositionRole = Qt::UserRole;
 }  // namespace
 
 frmGuia::frmGuia(const QString& programFolder, QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("frmGuia"));
-  setWindowTitle(QStringLiteral("Guía del usuario de QuorKVT"));
-
-  Buscar = new QLineEdit(this);
-  Buscar->setObjectName(QStringLiteral("Buscar"));
-  Buscar->setPlaceholderText(QStringLiteral("Buscar en la guía"));
-  Buscar->setClearButtonEnabled(true);
-  Siguiente = new QPushButton(QStringLiteral("&Buscar"), this);
-  Siguiente->setObjectName(QStringLiteral("Siguiente"));
-  Aviso = new QLabel(this);
-  Aviso->setObjectName(QStringLiteral("Aviso"));
-  Aviso->setWordWrap(true);
-  Falta = new QLabel(this);
-  Falta->setObjectName(QStringLiteral("Falta"));
-  Falta->setWordWrap(true);
-  Falta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Falta->hide();
-  Indice = new QTreeWidget(this);
-  Indice->setObjectName(QStringLiteral("Indice"));
-  Indice->setHeaderLabel(QStringLiteral("Contenido"));
-  Indice->header()->setStretchLastSection(true);
-  Texto = new QTextBrowser(this);
-  Texto->setObjectName(QStringLiteral("Texto"));
-  Texto->setOpenExternalLinks(true);
-
-  auto* searchRow = new QHBoxLayout;
-  searchRow->addWidget(Buscar, 1);
-  searchRow->addWidget(Siguiente);
-  auto* side = new QWidget(this);
-  auto* sideLayout = new QVBoxLayout(side);
-  sideLayout->setContentsMargins(0, 0, 0, 0);
-  sideLayout->addLayout(searchRow);
-  sideLayout->addWidget(Aviso);
-  sideLayout->addWidget(Indice, 1);
-  auto* split = new QSplitter(this);
-  split->addWidget(side);
-  split->addWidget(Texto);
+  setupUi(this);
+  // The guide takes what the contents leave.
   split->setStretchFactor(1, 1);
   split->setSizes({260, 740});
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Falta);
-  layout->addWidget(split, 1);
-  resize(1000, 700);
 
   const QString folder = guideFolder(programFolder);
   const QString error = folder.isEmpty() ? guideMissingMessage(programFolder)

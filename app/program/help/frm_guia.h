@@ -4,15 +4,11 @@
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextBrowser;
-class QTreeWidget;
+#include "ui_frm_guia.h"
 
 namespace kvt {
 
-class frmGuia : public QWidget {
+class frmGuia : public QWidget, private Ui::frmGuia {
   Q_OBJECT
 
  public:
@@ -23,12 +19,12 @@ class frmGuia : public QWidget {
   // Shows the heading whose title is given; false when the guide has none of that title.
   bool showHeading(const QString& title);
 
-  QLineEdit* Buscar;         // the words to find
-  QPushButton* Siguiente;    // "Buscar": the next place, as Enter in Buscar does
-  QLabel* Aviso;             // says when the words are nowhere in the guide
-  QLabel* Falta;             // a guide or pictures not found, and where they were looked for
-  QTreeWidget* Indice;       // the contents: a click shows the heading
-  QTextBrowser* Texto;       // the guide
+  using Ui::frmGuia::Buscar;     // the words to find
+  using Ui::frmGuia::Siguiente;  // "Buscar": the next place, as Enter in Buscar does
+  using Ui::frmGuia::Aviso;      // says when the words are nowhere in the guide
+  using Ui::frmGuia::Falta;      // a guide or pictures not found, and where they were looked for
+  using Ui::frmGuia::Indice;     // the contents: a click shows the heading
+  using Ui::frmGuia::Texto;      // the guide
 
  private:
   void findNext();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <vector>
 
@@ -76,17 +77,30 @@ QStringList stringLiterals(const QString& source) {
   return literals;
 }
 
-// What the program can show: the lines of its sources' string literals, without the & that
-// marks a shortcut letter, blanks as one.
+// The texts a Designer form gives its window: the content of every <string> element.
+QStringList formTexts(const QString& form) {
+  QStringList texts;
+  QXmlStreamReader xml(form);
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"string")
+      texts << xml.readElementText();
+  }
+  return texts;
+}
+
+// What the program can show: the lines of its sources' string literals and of its forms' texts,
+// without the & that marks a shortcut letter, blanks as one.
 QStringList programTexts() {
   QStringList texts;
-  QDirIterator files(kSourceFolder + QStringLiteral("/app"), {"*.cpp", "*.h"}, QDir::Files,
+  QDirIterator files(kSourceFolder + QStringLiteral("/app"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
                      QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
     if (path.contains(QStringLiteral("/tests/")) || path.contains(QStringLiteral("/testing/")))
       continue;
-    for (const QString& literal : stringLiterals(readText(path))) {
+    const QString source = readText(path);
+    const bool form = path.endsWith(QStringLiteral(".ui"));
+    for (const QString& literal : form ? formTexts(source) : stringLiterals(source)) {
       for (QString line : literal.split(u'\n')) {
         line.remove(u'&');
         line = line.simplified();
@@ -169,6 +183,16 @@ TEST(GuideContent, SourceLiteralsAreReadAsTheCompilerJoinsThem) {
   EXPECT_FALSE(shownByProgram(QStringLiteral("Escuchando"), texts));
   EXPECT_FALSE(shownByProgram(QStringLiteral("Salir ya"), shownTexts({"%1 %2", "%1", "Salir"})));
   EXPECT_EQ(quotedTexts(QStringLiteral("«a» y «b «c», d»")), QStringList({"a", "b «c», d"}));
+}
+
+TEST(GuideContent, FormTextsAreReadAsTheWindowShowsThem) {
+  const QString form = QStringLiteral(
+      "<ui><widget class=\"QGroupBox\"><property name=\"title\">"
+      "<string notr=\"true\">&amp;Ordenar por</string></property>"
+      "<property name=\"hints\"><stringlist><string>1 Alta</string><string>Nº de Reloj</string>"
+      "</stringlist></property><property name=\"buddy\"><cstring>Text7</cstring></property>"
+      "</widget></ui>");
+  EXPECT_EQ(formTexts(form), QStringList({"&Ordenar por", "1 Alta", "Nº de Reloj"}));
 }
 
 TEST(GuideContent, EveryPictureItNamesIsThereAndEveryPictureThereIsNamed) {

@@ -14,6 +14,9 @@
 #include <QVBoxLayout>
 
 #include "form_keys.h"
+#include "hint_panel.h"
+#include "order_panel.h"
+#include "search_panel.h"
 
 namespace kvt {
 
@@ -22,16 +25,20 @@ RegisterBrowser::RegisterBrowser(QWidget* parent, const char* name, QTreeWidget*
     : QDialog(parent), ListView1(list) {
   setObjectName(QLatin1String(name));
   ListView1->setParent(this);
-  const OrderPanel orderBox = orderPanel(this, first, second);
-  Frame3 = orderBox.Frame3;
-  Option1 = orderBox.Option1;
-  Option2 = orderBox.Option2;
-  const SearchPanel searchBox = searchPanel(this);
-  Frame1 = searchBox.Frame1;
-  Text1 = searchBox.Text1;
-  Command1 = searchBox.Command1;
-  Command2 = searchBox.Command2;
-  Frame2 = hintPanel(this, {QStringLiteral("5 Buscar"), QStringLiteral("9 Salir")});
+  auto* orderBox = new OrderPanel(this);
+  orderBox->setFirstOrder(first);
+  orderBox->setSecondOrder(second);
+  Frame3 = orderBox;
+  Option1 = orderBox->Option1;
+  Option2 = orderBox->Option2;
+  auto* searchBox = new SearchPanel(this);
+  Frame1 = searchBox;
+  Text1 = searchBox->Text1;
+  Command1 = searchBox->Command1;
+  Command2 = searchBox->Command2;
+  auto* hints = new HintPanel(this);
+  hints->setHints({QStringLiteral("5 Buscar"), QStringLiteral("9 Salir")});
+  Frame2 = hints;
   Toolbar1 = new QToolBar(this);
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
 

@@ -11,6 +11,8 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class QToolBar;
 
 namespace kvt {

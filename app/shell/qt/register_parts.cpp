@@ -1,20 +1,25 @@
 #include "register_parts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "messages.h"
+#include "order_panel.h"
+#include "search_panel.h"
 
 namespace kvt {
+
+void RegisterPanelControls::takeControls(const OrderPanel* order, const SearchPanel* search) {
+  Option1 = order->Option1;
+  Option2 = order->Option2;
+  Text1 = search->Text1;
+  Command1 = search->Command1;
+  Command2 = search->Command2;
+}
 
 void placeInTwips(QWidget* window, int left, int top, int width, int height) {
   constexpr int kTwipsPerPixel = 15;
@@ -27,26 +32,6 @@ QAction* toolButton(QToolBar* bar, const char* key, const QString& text) {
   QAction* action = bar->addAction(text);
   action->setObjectName(QLatin1String(key));
   return action;
-}
-
-QLineEdit* panelBox(const char* name) {
-  auto* box = new QLineEdit;
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-QPushButton* panelButton(const char* name, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
-QGroupBox* hiddenPanel(QWidget* parent, const char* name, const QString& title) {
-  auto* frame = new QGroupBox(title, parent);
-  frame->setObjectName(QLatin1String(name));
-  frame->hide();
-  return frame;
 }
 
 QTreeWidget* registerList(QWidget* parent, const QStringList& headers) {
@@ -88,29 +73,6 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
   return selected.isEmpty() ? nullptr : selected.first();
 }
 
-OrderPanel orderPanel(QWidget* parent, const QString& first, const QString& second) {
-  OrderPanel panel{new QGroupBox(QStringLiteral("&Ordenar por"), parent), new QRadioButton(first),
-                   new QRadioButton(second)};
-  panel.Frame3->setObjectName(QStringLiteral("Frame3"));
-  panel.Option1->setObjectName(QStringLiteral("Option1"));
-  panel.Option2->setObjectName(QStringLiteral("Option2"));
-  auto* layout = new QHBoxLayout(panel.Frame3);
-  layout->addWidget(panel.Option1);
-  layout->addWidget(panel.Option2);
-  return panel;
-}
-
-SearchPanel searchPanel(QWidget* parent) {
-  SearchPanel panel{hiddenPanel(parent, "Frame1", QStringLiteral("&Patron de Busqueda")),
-                    panelBox("Text1"), panelButton("Command1", QStringLiteral("&Aceptar")),
-                    panelButton("Command2", QStringLiteral("&Cancelar"))};
-  auto* layout = new QHBoxLayout(panel.Frame1);
-  layout->addWidget(panel.Text1, 1);
-  layout->addWidget(panel.Command1);
-  layout->addWidget(panel.Command2);
-  return panel;
-}
-
 void openSearchPanel(QGroupBox* search, QGroupBox* order, QLineEdit* pattern) {
   search->show();
   order->hide();
@@ -138,13 +100,6 @@ bool writtenOrTold(QWidget* screen, const Saved& saved, const std::function<void
   showWarning(screen, saved.refusal);
   if (saved.listAgain) listAgain();
   return false;
-}
-
-QWidget* hintPanel(QWidget* parent, const QStringList& hints) {
-  QGroupBox* panel = hiddenPanel(parent, "Frame2");
-  auto* layout = new QHBoxLayout(panel);
-  for (const QString& hint : hints) layout->addWidget(new QLabel(hint));
-  return panel;
 }
 
 int ctrlDigit(const QKeyEvent* key) {

@@ -1,6 +1,5 @@
 // The pieces the register windows share: the list in report view whose rows carry a tag, the
-// "&Ordenar por" panel, the search panel, the panel of key hints shown while Ctrl is held, and the
-// toolbar buttons known by their keys.
+// opening and closing of the search panel, and the toolbar buttons known by their keys.
 #pragma once
 
 #include <QString>
@@ -23,19 +22,26 @@ class QWidget;
 
 namespace kvt {
 
+class OrderPanel;
+class SearchPanel;
+
+// The controls of the order and the search panel, which a register window names as its own.
+struct RegisterPanelControls {
+  QRadioButton* Option1 = nullptr;  // the first order: by licence or code
+  QRadioButton* Option2 = nullptr;  // the second order: by name or date
+  QLineEdit* Text1 = nullptr;       // the search pattern
+  QPushButton* Command1 = nullptr;  // "&Aceptar": search
+  QPushButton* Command2 = nullptr;  // "&Cancelar"
+
+  void takeControls(const OrderPanel* order, const SearchPanel* search);
+};
+
 // Places a window as its design gives it, in twips (15 to a pixel at 96 dpi): the position is
 // that of its frame, the size that of the window inside it.
 void placeInTwips(QWidget* window, int left, int top, int width, int height);
 
 // A toolbar button with its key as object name; an empty text leaves a button without text.
 QAction* toolButton(QToolBar* bar, const char* key, const QString& text);
-
-// A line edit and a push button known by their names; the button is never a default button, so
-// that Enter moves the focus on instead of pressing it.
-QLineEdit* panelBox(const char* name);
-QPushButton* panelButton(const char* name, const QString& text);
-// A panel of controls known by its name, hidden until it is used.
-QGroupBox* hiddenPanel(QWidget* parent, const char* name, const QString& title = {});
 
 // A list in report view, one row per record, with those column headers.
 QTreeWidget* registerList(QWidget* parent, const QStringList& headers);
@@ -49,20 +55,6 @@ void selectRow(QTreeWidget* list, QTreeWidgetItem* row);
 // The selected row, or none.
 QTreeWidgetItem* selectedRow(const QTreeWidget* list);
 
-struct OrderPanel {
-  QGroupBox* Frame3;      // "&Ordenar por"
-  QRadioButton* Option1;  // the first order: by code or licence
-  QRadioButton* Option2;  // the second order: by date or name
-};
-OrderPanel orderPanel(QWidget* parent, const QString& first, const QString& second);
-
-struct SearchPanel {
-  QGroupBox* Frame1;      // "&Patron de Busqueda", hidden until a search starts
-  QLineEdit* Text1;       // the pattern
-  QPushButton* Command1;  // "&Aceptar": search
-  QPushButton* Command2;  // "&Cancelar"
-};
-SearchPanel searchPanel(QWidget* parent);
 // The search panel takes the place of the order panel and its pattern the focus; or the order
 // panel comes back.
 void openSearchPanel(QGroupBox* search, QGroupBox* order, QLineEdit* pattern);
@@ -75,9 +67,6 @@ bool showSearchResult(QTreeWidget* list, QTreeWidgetItem* found, QLineEdit* patt
 // Tells the user why a write was not done; when the list is stale, listAgain reads it again.
 // True when the write was done.
 bool writtenOrTold(QWidget* screen, const Saved& saved, const std::function<void()>& listAgain);
-
-// The key hints, one label each, hidden until Ctrl is pressed.
-QWidget* hintPanel(QWidget* parent, const QStringList& hints);
 
 // The digit of Ctrl with a digit key, or -1.
 int ctrlDigit(const QKeyEvent* key);
