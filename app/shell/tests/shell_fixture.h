@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "messages.h"
 #include "temp_folder.h"
+#include "test_server.h"
 
 namespace kvt::testing {
 
@@ -32,6 +34,16 @@ class ShellTest : public ::testing::Test {
   QString root() const;
 
   TempFolder folder_;
+};
+
+// A shell test run once with the registers in the local file and once on the tests' server,
+// started up with them there.
+class BothBackEndsTest : public ShellTest, public ::testing::WithParamInterface<Backend> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::optional<ServerDatabase> server;
 };
 
 }  // namespace kvt::testing

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "register_server.h"
-#include "shell_fixture.h"
+#include "storage_fixture.h"
 
 namespace kvt::testing {
 
@@ -38,9 +38,13 @@ bool testServerScript(const QString& action, const QString& folder);
 enum class Backend { Local, Server };
 std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 
-// A shell test run once with the registers in the local file and once on the tests' server,
-// started up with them there.
-class BothBackEndsTest : public ShellTest, public ::testing::WithParamInterface<Backend> {
+// On the server, makes a database there for the test and saves the settings that put the
+// registers on it; in the local file, nothing.
+void placeRegisters(Backend backend, std::optional<ServerDatabase>& server);
+
+// A storage test run once with the registers in the local file and once on the tests' server,
+// with the club's databases opened as the program opens them.
+class BothBackEndsStorageTest : public StorageTest, public ::testing::WithParamInterface<Backend> {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -78,15 +78,18 @@ std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
   return info.param == Backend::Local ? "Local" : "Servidor";
 }
 
-void BothBackEndsTest::SetUp() {
-  if (GetParam() == Backend::Server) {
-    server.emplace();
-    ASSERT_TRUE(saveServerSettings(server->settings()));
-  }
-  startUp();
+void placeRegisters(Backend backend, std::optional<ServerDatabase>& server) {
+  if (backend != Backend::Server) return;
+  server.emplace();
+  ASSERT_TRUE(saveServerSettings(server->settings()));
 }
 
-void BothBackEndsTest::TearDown() {
+void BothBackEndsStorageTest::SetUp() {
+  ASSERT_NO_FATAL_FAILURE(placeRegisters(GetParam(), server));
+  openClubDatabases();
+}
+
+void BothBackEndsStorageTest::TearDown() {
   closeDatabases();
   server.reset();
 }
