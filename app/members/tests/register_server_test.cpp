@@ -20,15 +20,7 @@
 namespace kvt {
 namespace {
 
-class RegisterServerTest : public testing::ShellTest {
- protected:
-  void TearDown() override { closeDatabases(); }
-
-  void startOn(const testing::ServerDatabase& database) {
-    ASSERT_TRUE(saveServerSettings(database.settings()));
-    startUp();
-  }
-};
+using RegisterServerTest = testing::OnServer<testing::ShellTest>;
 
 TEST_F(RegisterServerTest, MakesTheTablesOnAnEmptyDatabaseAndTheTestButtonTells) {
   testing::ServerDatabase database;

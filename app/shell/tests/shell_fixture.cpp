@@ -43,14 +43,4 @@ void ShellTest::startUp() {
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
-void BothBackEndsTest::SetUp() {
-  ASSERT_NO_FATAL_FAILURE(placeRegisters(GetParam(), server));
-  startUp();
-}
-
-void BothBackEndsTest::TearDown() {
-  closeDatabases();
-  server.reset();
-}
-
 }  // namespace kvt::testing

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "messages.h"
@@ -36,14 +35,7 @@ class ShellTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-// A shell test run once with the registers in the local file and once on the tests' server,
-// started up with them there.
-class BothBackEndsTest : public ShellTest, public ::testing::WithParamInterface<Backend> {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  std::optional<ServerDatabase> server;
-};
+// A shell test run once with the registers in the local file and once on the tests' server.
+using BothBackEndsTest = OnBothBackEnds<ShellTest>;
 
 }  // namespace kvt::testing

@@ -16,7 +16,7 @@ namespace {
 class RecordSetTest : public testing::StorageTest {
  protected:
   void SetUp() override {
-    openClubDatabases();
+    startUp();
     ASSERT_TRUE(members.open(kPalConnection, QStringLiteral("select * from socios")));
   }
 
@@ -160,7 +160,7 @@ TEST_F(OlderDatabaseTest, IsRebuiltWithItsRowsAndNeverReusesAnIdentity) {
     db.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("old"));
-  openClubDatabases();
+  startUp();
   QSqlQuery query(QSqlDatabase::database(kPalConnection));
   ASSERT_TRUE(query.exec(
       "select id, slicencia, snombre, slicenreloj, sfoto from socios order by id"));

@@ -14,15 +14,8 @@
 namespace kvt {
 namespace {
 
-class RegisterServerTest : public testing::StorageTest {
+class RegisterServerTest : public testing::OnServer<testing::StorageTest> {
  protected:
-  void TearDown() override { closeDatabases(); }
-
-  void startOn(const testing::ServerDatabase& database) {
-    ASSERT_TRUE(saveServerSettings(database.settings()));
-    openClubDatabases();
-  }
-
   static QStringList licences() {
     MemberRegister members;
     members.list(MemberOrder::Licence);
@@ -92,7 +85,7 @@ TEST_F(RegisterServerTest, AConnectionLostInAnAllOrNothingOperationKeepsNothingO
 }
 
 TEST_F(RegisterServerTest, CopiesThePCsRegistersToTheServerOnceAndNeverOverAnother) {
-  openClubDatabases();
+  startUp();
   MemberRegister localMembers;
   for (const char* licence : {"30", "10", "20"})
     ASSERT_TRUE(localMembers.add({licence, QString("SOCIO ") + licence, ""}).done());

@@ -33,7 +33,7 @@ QString StorageTest::path(const QString& name) const {
   return root() + QLatin1Char('/') + name;
 }
 
-void StorageTest::openClubDatabases() {
+void StorageTest::startUp() {
   ASSERT_TRUE(QDir().mkpath(dataFolder()));
   QString error = openDatabases(dataFolder());
   // A server that cannot be used now is no failure of the start: the registers try again at their

@@ -23,7 +23,7 @@ class StorageTest : public ::testing::Test {
   // Opens the club's databases in the data folder, the registers where the settings say and the
   // shared record sets, and empties Paloma, as the program's start does; fails the test with the
   // message when it does not go well.
-  void openClubDatabases();
+  void startUp();
 
   // A database connection of that name on config.db in the test's folder, with the
   // configuration table made and empty; readOnly: the connection may not write.

@@ -84,14 +84,4 @@ void placeRegisters(Backend backend, std::optional<ServerDatabase>& server) {
   ASSERT_TRUE(saveServerSettings(server->settings()));
 }
 
-void BothBackEndsStorageTest::SetUp() {
-  ASSERT_NO_FATAL_FAILURE(placeRegisters(GetParam(), server));
-  openClubDatabases();
-}
-
-void BothBackEndsStorageTest::TearDown() {
-  closeDatabases();
-  server.reset();
-}
-
 }  // namespace kvt::testing

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "databases.h"
 #include "register_server.h"
 #include "storage_fixture.h"
 
@@ -42,14 +43,34 @@ std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 // registers on it; in the local file, nothing.
 void placeRegisters(Backend backend, std::optional<ServerDatabase>& server);
 
-// A storage test run once with the registers in the local file and once on the tests' server,
-// with the club's databases opened as the program opens them.
-class BothBackEndsStorageTest : public StorageTest, public ::testing::WithParamInterface<Backend> {
+// A test (Fixture: StorageTest, or the windows' ShellTest; each has startUp()) run once with the
+// registers in the local file and once on the tests' server, started up with them there.
+template <class Fixture>
+class OnBothBackEnds : public Fixture, public ::testing::WithParamInterface<Backend> {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(placeRegisters(GetParam(), server));
+    this->startUp();
+  }
+  void TearDown() override {
+    closeDatabases();
+    server.reset();
+  }
 
   std::optional<ServerDatabase> server;
+};
+using BothBackEndsStorageTest = OnBothBackEnds<StorageTest>;
+
+// A test (Fixture as above) that starts up on a database of the tests' server, or of another.
+template <class Fixture>
+class OnServer : public Fixture {
+ protected:
+  void TearDown() override { closeDatabases(); }
+
+  void startOn(const ServerDatabase& database) {
+    ASSERT_TRUE(saveServerSettings(database.settings()));
+    this->startUp();
+  }
 };
 
 }  // namespace kvt::testing
