@@ -4,18 +4,12 @@
 
 #include "ansi_text.h"
 #include "app_state.h"
-#include "club_config.h"
 #include "contest_dates.h"
-#include "databases.h"
 #include "messages.h"
 #include "register_parts.h"
 #include "spanish_order.h"
 
 namespace kvt {
-
-ContestOrder configuredContestOrder() {
-  return ClubConfig(rsConfig).contestsByCode() ? ContestOrder::Code : ContestOrder::Date;
-}
 
 QTreeWidget* contestList(QWidget* parent) {
   QTreeWidget* list = registerList(parent, {QStringLiteral("Codigo"), QStringLiteral("Nombre"),

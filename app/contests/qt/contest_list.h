@@ -17,9 +17,6 @@ constexpr int kNameColumn = 1;
 constexpr int kEncesteColumn = 2;
 constexpr int kSueltaColumn = 3;
 
-// The order the configuration record asks for: by code when it says so, else by date.
-ContestOrder configuredContestOrder();
-
 // A list with the contest columns: the code, "Nombre", "Enceste", "Suelta".
 QTreeWidget* contestList(QWidget* parent);
 

@@ -4,8 +4,6 @@
 #include <QTreeWidget>
 
 #include "app_state.h"
-#include "club_config.h"
-#include "databases.h"
 #include "messages.h"
 #include "register_parts.h"
 #include "spanish_order.h"
@@ -21,10 +19,6 @@ bool beginsWithWord(const QString& text, const QString& word) {
 }
 
 }  // namespace
-
-MemberOrder configuredMemberOrder() {
-  return ClubConfig(rsConfig).membersByLicence() ? MemberOrder::Licence : MemberOrder::Name;
-}
 
 QTreeWidget* memberList(QWidget* parent) {
   QTreeWidget* list = registerList(

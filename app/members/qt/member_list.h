@@ -12,9 +12,6 @@ class QWidget;
 
 namespace kvt {
 
-// The order the configuration record asks for: by licence when it says so, else by name.
-MemberOrder configuredMemberOrder();
-
 // A list with the member columns "Licencia", "Nombre", "Nº Reloj".
 QTreeWidget* memberList(QWidget* parent);
 

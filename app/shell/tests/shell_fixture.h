@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "temp_folder.h"
+#include "test_server.h"
 
 namespace kvt::testing {
 
@@ -33,5 +34,8 @@ class ShellTest : public ::testing::Test {
 
   TempFolder folder_;
 };
+
+// A shell test run once with the registers in the local file and once on the tests' server.
+using BothBackEndsTest = OnBothBackEnds<ShellTest>;
 
 }  // namespace kvt::testing

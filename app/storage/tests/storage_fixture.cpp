@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "databases.h"
+#include "register_server.h"
 #include "table_schema.h"
 #include "user_folders.h"
 
@@ -15,6 +17,7 @@ StorageTest::StorageTest() {
 }
 
 StorageTest::~StorageTest() {
+  closeDatabases();
   for (const QString& connection : connections_) {
     QSqlDatabase::database(connection, false).close();
     QSqlDatabase::removeDatabase(connection);
@@ -28,6 +31,19 @@ QString StorageTest::root() const {
 
 QString StorageTest::path(const QString& name) const {
   return root() + QLatin1Char('/') + name;
+}
+
+void StorageTest::startUp() {
+  ASSERT_TRUE(QDir().mkpath(dataFolder()));
+  QString error = openDatabases(dataFolder());
+  // A server that cannot be used now is no failure of the start: the registers try again at their
+  // next use, and the test sees it there.
+  if (error.isEmpty()) {
+    openRegisters(readServerSettings());
+    error = openSharedRecordSets();
+  }
+  if (error.isEmpty()) error = emptyPaloma();
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
 void StorageTest::openConfigDatabase(const QString& connection, bool readOnly) {

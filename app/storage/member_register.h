@@ -36,6 +36,9 @@ MemberEntry storedEntry(const MemberEntry& entry);
 
 enum class MemberOrder { Licence, Name };
 
+// The order the configuration record asks for: by licence when it says so, else by name.
+MemberOrder configuredMemberOrder();
+
 class MemberRegister : public TableRegister {
  public:
   // Where the club keeps its registers, or on another connection to them (as another program has).

@@ -9,7 +9,7 @@
 namespace kvt {
 namespace {
 
-class ContestRecordsTest : public testing::BothBackEndsTest {
+class ContestRecordsTest : public testing::BothBackEndsStorageTest {
  protected:
   static std::int64_t add(ContestRegister& contests, const QString& code, const QVariant& release,
                           const QVariant& basketing = {}) {

@@ -6,10 +6,8 @@
 
 #include "access_database.h"
 #include "ansi_text.h"
-#include "contest_list.h"
 #include "contest_register.h"
 #include "database_connection.h"
-#include "member_list.h"
 #include "member_register.h"
 #include "record_set.h"
 #include "spanish_order.h"

@@ -9,7 +9,7 @@
 namespace kvt {
 namespace {
 
-class MemberRecordsTest : public testing::BothBackEndsTest {
+class MemberRecordsTest : public testing::BothBackEndsStorageTest {
  protected:
   static std::int64_t add(MemberRegister& members, const QString& licence, const QString& name,
                           const QString& clock = {}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ansi_text.h"
+#include "club_config.h"
 #include "contest_dates.h"
 #include "spanish_order.h"
 
@@ -136,6 +137,10 @@ std::optional<QVariant> panelDate(const QString& typed, const QString& given,
 bool basketingToCome(const QVariant& basketing, const QDate& today) {
   const std::optional<QDate> date = contestDate(basketing);
   return date && *date > today;
+}
+
+ContestOrder configuredContestOrder() {
+  return ClubConfig(rsConfig).contestsByCode() ? ContestOrder::Code : ContestOrder::Date;
 }
 
 }  // namespace kvt

@@ -1,5 +1,6 @@
 #include "member_register.h"
 
+#include "club_config.h"
 #include "spanish_order.h"
 
 namespace kvt {
@@ -96,6 +97,10 @@ Saved MemberRegister::removeAll() {
 
 MemberEntry storedEntry(const MemberEntry& entry) {
   return {entry.licence, entry.name.toUpper(), entry.clock.toUpper()};
+}
+
+MemberOrder configuredMemberOrder() {
+  return ClubConfig(rsConfig).membersByLicence() ? MemberOrder::Licence : MemberOrder::Name;
 }
 
 }  // namespace kvt

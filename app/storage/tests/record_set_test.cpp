@@ -8,12 +8,12 @@
 
 #include "databases.h"
 #include "record_set.h"
-#include "shell_fixture.h"
+#include "storage_fixture.h"
 
 namespace kvt {
 namespace {
 
-class RecordSetTest : public testing::ShellTest {
+class RecordSetTest : public testing::StorageTest {
  protected:
   void SetUp() override {
     startUp();
@@ -140,7 +140,7 @@ TEST_F(RecordSetTest, RefusesStatementsOfAnotherForm) {
 
 // A database made before identities were kept from reuse: a removed member's identity went to the
 // next member added, where another program still listing the removed one could change him.
-class OlderDatabaseTest : public testing::ShellTest {};
+class OlderDatabaseTest : public testing::StorageTest {};
 
 TEST_F(OlderDatabaseTest, IsRebuiltWithItsRowsAndNeverReusesAnIdentity) {
   ASSERT_TRUE(QDir().mkpath(dataFolder()));

@@ -78,17 +78,10 @@ std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
   return info.param == Backend::Local ? "Local" : "Servidor";
 }
 
-void BothBackEndsTest::SetUp() {
-  if (GetParam() == Backend::Server) {
-    server.emplace();
-    ASSERT_TRUE(saveServerSettings(server->settings()));
-  }
-  startUp();
-}
-
-void BothBackEndsTest::TearDown() {
-  closeDatabases();
-  server.reset();
+void placeRegisters(Backend backend, std::optional<ServerDatabase>& server) {
+  if (backend != Backend::Server) return;
+  server.emplace();
+  ASSERT_TRUE(saveServerSettings(server->settings()));
 }
 
 }  // namespace kvt::testing

@@ -40,6 +40,9 @@ ContestEntry storedEntry(const ContestEntry& entry);
 
 enum class ContestOrder { Code, Date };
 
+// The order the configuration record asks for: by code when it says so, else by date.
+ContestOrder configuredContestOrder();
+
 class ContestRegister : public TableRegister {
  public:
   // Where the club keeps its registers, or on another connection to them (as another program has).

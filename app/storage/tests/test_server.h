@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "databases.h"
 #include "register_server.h"
-#include "shell_fixture.h"
+#include "storage_fixture.h"
 
 namespace kvt::testing {
 
@@ -38,14 +39,38 @@ bool testServerScript(const QString& action, const QString& folder);
 enum class Backend { Local, Server };
 std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 
-// A shell test run once with the registers in the local file and once on the tests' server,
-// started up with them there.
-class BothBackEndsTest : public ShellTest, public ::testing::WithParamInterface<Backend> {
+// On the server, makes a database there for the test and saves the settings that put the
+// registers on it; in the local file, nothing.
+void placeRegisters(Backend backend, std::optional<ServerDatabase>& server);
+
+// A test (Fixture: StorageTest, or the windows' ShellTest; each has startUp()) run once with the
+// registers in the local file and once on the tests' server, started up with them there.
+template <class Fixture>
+class OnBothBackEnds : public Fixture, public ::testing::WithParamInterface<Backend> {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(placeRegisters(GetParam(), server));
+    this->startUp();
+  }
+  void TearDown() override {
+    closeDatabases();
+    server.reset();
+  }
 
   std::optional<ServerDatabase> server;
+};
+using BothBackEndsStorageTest = OnBothBackEnds<StorageTest>;
+
+// A test (Fixture as above) that starts up on a database of the tests' server, or of another.
+template <class Fixture>
+class OnServer : public Fixture {
+ protected:
+  void TearDown() override { closeDatabases(); }
+
+  void startOn(const ServerDatabase& database) {
+    ASSERT_TRUE(saveServerSettings(database.settings()));
+    this->startUp();
+  }
 };
 
 }  // namespace kvt::testing
