@@ -423,7 +423,7 @@ step "anfitrión de 32 bits con C:\\QuorKVT\\quorlink.dll"
 file -b "$c_host" | grep -q 'PE32 executable' || fail "$c_host no es un programa de 32 bits"
 mkdir -p "$job/host-config"
 XDG_CONFIG_HOME=$job/host-config wine "$c_host" 'C:\QuorKVT\quorlink.dll' "$quorclock" \
-  "$printouts/basketing.txt" >"$job/c_host.log" 2>&1 ||
+  "$printouts/basketing.txt" 7 >"$job/c_host.log" 2>&1 ||
   fail "el anfitrión de 32 bits no capturó la impresión: $(tr -d '\r' <"$job/c_host.log")"
 say "anfitrión de 32 bits: $(tr -d '\r' <"$job/c_host.log" | tail -n 1)"
 

@@ -4,8 +4,8 @@
 
 namespace quorlink {
 
-// The device name is COM followed by the number, without a device-namespace prefix, as the clocks'
-// programs have always opened it.
+// The device name is COM followed by the number, as users know it; the link opens it by its
+// device-namespace name (\\.\COM12).
 std::string portDevicePath(unsigned portNumber) {
   return "COM" + std::to_string(portNumber);
 }

@@ -204,7 +204,9 @@ class Win32SerialPort final : public SerialPort {
 }  // namespace
 
 OpenedPort openSerialPort(unsigned portNumber) {
-  const std::string device = portDevicePath(portNumber);
+  // By its device-namespace name: Windows opens COM10 and above by no other, and COM1 to COM9
+  // the same way either way.
+  const std::string device = "\\\\.\\" + portDevicePath(portNumber);
   HANDLE handle = CreateFileA(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {

@@ -1,7 +1,7 @@
 /* A host written in plain C, as a foreign program uses the library: it loads the library
  * (libquorlink.so, quorlink.dll) by its path, binds the exports it needs by their plain names, and
- * captures a printout that quorclock prints on COM7; then it unloads the library and goes on.
- * Arguments: the library, the quorclock program, the printout file. */
+ * captures a printout that quorclock prints on a COM port; then it unloads the library and goes on.
+ * Arguments: the library, the quorclock program, the printout file, the port's number. */
 #include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,10 +29,11 @@ static void QUORLINK_CALL onLine(const char* line) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    fprintf(stderr, "usage: c_host LIBRARY QUORCLOCK PRINTOUT\n");
+  if (argc != 5) {
+    fprintf(stderr, "usage: c_host LIBRARY QUORCLOCK PRINTOUT PORT\n");
     return 2;
   }
+  char* port = argv[4];
   void* library = loadLibrary(argv[1]);
   if (library == NULL) return 1;
   OpenConnection openQuorConnection = (OpenConnection)bindExport(library, "openQuorConnection");
@@ -57,13 +58,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  char* clockArgs[] = {argv[2], "--com", "7", "--once", "--byte-us", "200", argv[3], NULL};
-  Clock* clock = startClock(clockArgs, 7);
+  /* Under Wine the opening of the port, up to its flush of the line, can take longer than the
+   * clock's usual wait after the opening: the clock waits for that flush before it prints. */
+  char* clockArgs[] = {argv[2], "--com",        port, "--once", "--byte-us", "200",
+                       "--flush-wait", "2000", argv[3], NULL};
+  Clock* clock = startClock(clockArgs, atoi(port));
   if (clock == NULL) return 1;
 
   const char* config = getenv("XDG_CONFIG_HOME");
   const uint32_t ask = preparePrinter(library, config != NULL ? config : ".");
-  if (openQuorConnection("7") != 1 || openQuorKVT(ask) != 1 || regUpdateProc(onLine) != 1) {
+  if (openQuorConnection(port) != 1 || openQuorKVT(ask) != 1 || regUpdateProc(onLine) != 1) {
     fprintf(stderr, "capture did not start\n");
     endClock(clock, 1);
     return 1;
