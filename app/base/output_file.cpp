@@ -32,34 +32,34 @@ std::filesystem::path quorFolder(const std::filesystem::path& root, std::string_
   return subfolder.empty() ? quor : quor / pathFromWindows1252(subfolder);
 }
 
-std::optional<std::string> MadeFolders::ensure(
-    std::initializer_list<std::filesystem::path> folders) {
+Result<void> MadeFolders::ensure(std::initializer_list<std::filesystem::path> folders) {
   for (const auto& folder : folders) {
-    if (auto failure = ensureOne(folder)) {
+    if (Result<void> made = ensureOne(folder); !made) {
       takeBack();
-      return failure;
+      return made;
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> MadeFolders::ensureOne(const std::filesystem::path& folder) {
+Result<void> MadeFolders::ensureOne(const std::filesystem::path& folder) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(folder, error);
-  if (std::filesystem::is_directory(status)) return std::nullopt;
+  if (std::filesystem::is_directory(status)) return {};
   if (status.type() == std::filesystem::file_type::not_found) {
     error.clear();
     if (std::filesystem::create_directory(folder, error)) {
       made_.push_back(folder);
-      return std::nullopt;
+      return {};
     }
-    if (!error) return std::nullopt;  // another program made it meanwhile
+    if (!error) return {};  // another program made it meanwhile
   } else if (!error) {
     error = std::make_error_code(std::errc::file_exists);
   }
   // A folder that cannot be looked at (a link that leads back to itself, a folder this user may
   // not enter, a name too long) is told by that reason, not as a folder that could not be made.
-  return "No se pudo crear la carpeta " + utf8Text(folder) + ": " + describeError(error) + ".";
+  return failure("No se pudo crear la carpeta " + utf8Text(folder) + ": " + describeError(error) +
+                 ".");
 }
 
 void MadeFolders::takeBack() {
@@ -70,13 +70,14 @@ void MadeFolders::takeBack() {
   made_.clear();
 }
 
-WrittenFile writeListFile(const std::filesystem::path& root, const std::string& subfolder,
-                          const std::string& name, const std::string& header,
-                          const std::vector<std::string>& pigeonLines, const CivilDate& today) {
+Result<WrittenFile> writeListFile(const std::filesystem::path& root, const std::string& subfolder,
+                                  const std::string& name, const std::string& header,
+                                  const std::vector<std::string>& pigeonLines,
+                                  const CivilDate& today) {
   const std::filesystem::path folder = quorFolder(root, subfolder);
   MadeFolders made;
-  if (auto error = made.ensure({root / "Quor", folder})) {
-    return WrittenFile::failed(std::move(*error));
+  if (Result<void> folders = made.ensure({root / "Quor", folder}); !folders) {
+    return failure(folders.error());
   }
   // The file's whole content, every line ended by CR LF.
   std::string bytes;
@@ -89,15 +90,12 @@ WrittenFile writeListFile(const std::filesystem::path& root, const std::string& 
   for (const auto& pigeon : pigeonLines) line(pigeon);
   line("* " + shortDate(today));
 
-  WrittenFile result;
-  result.path = folder / pathFromWindows1252(name);
-  if (auto error = replaceFileContent(result.path, bytes)) {
+  const WrittenFile written{folder / pathFromWindows1252(name), pigeonLines.size()};
+  if (Result<void> replaced = replaceFileContent(written.path, bytes); !replaced) {
     made.takeBack();
-    return WrittenFile::failed(std::move(*error));
+    return failure(replaced.error());
   }
-  result.ok = true;
-  result.pigeonLines = pigeonLines.size();
-  return result;
+  return written;
 }
 
 }  // namespace kvt

@@ -4,27 +4,19 @@
 
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "civil_date.h"
+#include "result.h"
 
 namespace kvt {
 
-// The outcome of writing an output file.
+// An output file written.
 struct WrittenFile {
-  bool ok = false;
-  std::filesystem::path path;   // the file written, when ok
+  std::filesystem::path path;   // the file written
   std::size_t pigeonLines = 0;  // lines written between the header and the closing line
-  std::string error;            // what failed, for the user, when not ok
-
-  static WrittenFile failed(std::string error) {
-    WrittenFile result;
-    result.error = std::move(error);
-    return result;
-  }
 };
 
 // The folder that "C:\" stands for when no documents folder is configured: C:\ on Windows, the
@@ -63,13 +55,13 @@ class MadeFolders {
   // Creates each folder that is missing, in order (the first one's parent must exist). When one
   // is not there and cannot be made, or cannot even be looked at, takes back the folders it made
   // and gives the user's message.
-  std::optional<std::string> ensure(std::initializer_list<std::filesystem::path> folders);
+  Result<void> ensure(std::initializer_list<std::filesystem::path> folders);
 
   // Removes the folders ensure made, innermost first, each only while it is still empty.
   void takeBack();
 
  private:
-  std::optional<std::string> ensureOne(const std::filesystem::path& folder);
+  Result<void> ensureOne(const std::filesystem::path& folder);
 
   std::vector<std::filesystem::path> made_;
 };
@@ -84,14 +76,14 @@ std::string unusableNameMessage(const std::string& name);
 // root/Quor/<subfolder>/<name> (directly in root/Quor when subfolder is empty). Subfolder and name
 // are the club's Windows-1252 text. Only the folders Quor and subfolder are created, and taken
 // back when the file cannot be written; the root must exist.
-WrittenFile writeListFile(const std::filesystem::path& root, const std::string& subfolder,
-                          const std::string& name, const std::string& header,
-                          const std::vector<std::string>& pigeonLines, const CivilDate& today);
+Result<WrittenFile> writeListFile(const std::filesystem::path& root, const std::string& subfolder,
+                                  const std::string& name, const std::string& header,
+                                  const std::vector<std::string>& pigeonLines,
+                                  const CivilDate& today);
 
 // Writes bytes as the file's whole new content. They reach the disk under a temporary name beside
 // the file, which is then renamed into place, so a failure never leaves half a file and never
 // destroys the previous one. Gives the user's message on failure.
-std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
-                                              const std::string& bytes);
+Result<void> replaceFileContent(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace kvt

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -17,9 +16,9 @@ namespace kvt {
 
 namespace {
 
-std::string failure(const std::filesystem::path& file, int error) {
-  return "No se pudo grabar el archivo " + utf8Text(file) + ": " +
-         describeError(std::error_code(error, std::generic_category())) + ".";
+Failure writeFailure(const std::filesystem::path& file, int error) {
+  return failure("No se pudo grabar el archivo " + utf8Text(file) + ": " +
+                 describeError(std::error_code(error, std::generic_category())) + ".");
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -53,21 +52,20 @@ bool folderNamesIgnoreCase() {
   return false;
 }
 
-std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
-                                              const std::string& bytes) {
+Result<void> replaceFileContent(const std::filesystem::path& file, const std::string& bytes) {
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path temporary =
       file.parent_path() / ("." + file.filename().native() + ".tmp" + std::to_string(::getpid()) +
                             "-" + std::to_string(serial++));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return failure(file, errno);
+  if (fd < 0) return writeFailure(file, errno);
   int error = 0;
   if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno != 0 ? errno : EIO;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && std::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return failure(file, error);
+    return writeFailure(file, error);
   }
   // The rename is durable only once the folder itself reaches the disk.
   const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -75,7 +73,7 @@ std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
     ::fsync(folder);
     ::close(folder);
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace kvt

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -15,9 +14,10 @@ namespace kvt {
 
 namespace {
 
-std::string failure(const std::filesystem::path& file, DWORD error) {
-  return "No se pudo grabar el archivo " + utf8Text(file) + ": " +
-         describeError(std::error_code(static_cast<int>(error), std::system_category())) + ".";
+Failure writeFailure(const std::filesystem::path& file, DWORD error) {
+  return failure("No se pudo grabar el archivo " + utf8Text(file) + ": " +
+                 describeError(std::error_code(static_cast<int>(error), std::system_category())) +
+                 ".");
 }
 
 // CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9 (also with the superscript digits) and the
@@ -58,14 +58,13 @@ bool folderNamesIgnoreCase() {
   return true;
 }
 
-std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
-                                              const std::string& bytes) {
+Result<void> replaceFileContent(const std::filesystem::path& file, const std::string& bytes) {
   static std::atomic<unsigned> serial{0};
   std::filesystem::path temporary = file;
   temporary += ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial++);
   HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return failure(file, GetLastError());
+  if (handle == INVALID_HANDLE_VALUE) return writeFailure(file, GetLastError());
   DWORD error = 0;
   DWORD written = 0;
   if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
@@ -79,9 +78,9 @@ std::optional<std::string> replaceFileContent(const std::filesystem::path& file,
   }
   if (error != 0) {
     DeleteFileW(temporary.c_str());
-    return failure(file, error);
+    return writeFailure(file, error);
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace kvt

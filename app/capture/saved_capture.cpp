@@ -11,48 +11,43 @@
 
 namespace kvt {
 
-SavedCapture saveCapture(const CaptureText& capture, const std::filesystem::path& root,
-                         std::string_view contestCode, std::string_view licence) {
+Result<std::filesystem::path> saveCapture(const CaptureText& capture,
+                                          const std::filesystem::path& root,
+                                          std::string_view contestCode, std::string_view licence) {
   const std::string code(trim(contestCode));
   const std::string name = "IC" + std::string(trim(licence));
-  SavedCapture saved;
   if ((!code.empty() && !isPlainName(code)) || !isPlainName(name)) {
-    saved.error = unusableNameMessage(code.empty() || isPlainName(code) ? name : code);
-    return saved;
+    return failure(unusableNameMessage(code.empty() || isPlainName(code) ? name : code));
   }
   const std::filesystem::path folder = quorFolder(root, code);
   MadeFolders made;
-  if (auto failure = made.ensure({root / "Quor", folder})) {
-    saved.error = *failure;
-    return saved;
+  if (Result<void> folders = made.ensure({root / "Quor", folder}); !folders) {
+    return failure(folders.error());
   }
-  saved.path = folder / pathFromWindows1252(name);
-  if (capture.empty()) return saved;
-  if (auto failure = replaceFileContent(saved.path, capture.joined() + "\r\n")) {
+  const std::filesystem::path file = folder / pathFromWindows1252(name);
+  if (capture.empty()) return file;
+  if (Result<void> replaced = replaceFileContent(file, capture.joined() + "\r\n"); !replaced) {
     made.takeBack();
-    saved.error = *failure;
+    return failure(replaced.error());
   }
-  return saved;
+  return file;
 }
 
-std::optional<CaptureText> loadCapture(const std::filesystem::path& file, std::string& error) {
+Result<CaptureText> loadCapture(const std::filesystem::path& file) {
   std::error_code status;
   if (!std::filesystem::is_regular_file(file, status)) {
-    error = "No se puede abrir el archivo " + utf8Text(file) + ": " +
-            (status ? describeError(status) : std::string("no es un archivo")) + ".";
-    return std::nullopt;
+    return failure("No se puede abrir el archivo " + utf8Text(file) + ": " +
+                   (status ? describeError(status) : std::string("no es un archivo")) + ".");
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   if (in) bytes << in.rdbuf();
   if (!in || in.bad()) {
-    error = "No se puede leer el archivo " + utf8Text(file) + ": " +
-            describeError(std::error_code(errno, std::generic_category())) + ".";
-    return std::nullopt;
+    return failure("No se puede leer el archivo " + utf8Text(file) + ": " +
+                   describeError(std::error_code(errno, std::generic_category())) + ".");
   }
   if (bytes.str().empty()) {
-    error = "El archivo " + utf8Text(file) + " está vacío; no se ha cargado nada.";
-    return std::nullopt;
+    return failure("El archivo " + utf8Text(file) + " está vacío; no se ha cargado nada.");
   }
   return CaptureText(bytes.str());
 }

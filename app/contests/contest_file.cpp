@@ -26,21 +26,21 @@ std::string contestPigeonLine(const ContestRow& row, char typeLetter) {
   return line;
 }
 
-WrittenFile GrabaConcurso(const ContestFileRequest& request) {
-  if (request.header.size() < 3) return WrittenFile::failed(kIncompleteHeaderMessage);
+Result<WrittenFile> GrabaConcurso(const ContestFileRequest& request) {
+  if (request.header.size() < 3) return failure(kIncompleteHeaderMessage);
   if (!isPlainName(request.contestCode)) {
-    return WrittenFile::failed("El código de concurso \"" + request.contestCode +
-                               "\" no puede usarse como nombre de carpeta.");
+    return failure("El código de concurso \"" + request.contestCode +
+                   "\" no puede usarse como nombre de carpeta.");
   }
   if (request.licence.empty() || request.licence.size() > 5 || !isPlainName(request.licence)) {
-    return WrittenFile::failed("La licencia \"" + request.licence +
-                               "\" no sirve para el nombre del archivo: debe tener de 1 a 5 "
-                               "caracteres, sin barras ni dos puntos.");
+    return failure("La licencia \"" + request.licence +
+                   "\" no sirve para el nombre del archivo: debe tener de 1 a 5 "
+                   "caracteres, sin barras ni dos puntos.");
   }
   const std::string name = request.header.substr(0, 1) + request.contestCode +
                            zeroFill(request.licence, 5) + request.header.substr(1, 2) + ".Txt";
   if (!isPlainName(name)) {
-    return WrittenFile::failed(unusableNameMessage(name));
+    return failure(unusableNameMessage(name));
   }
   std::vector<std::string> lines;
   lines.reserve(request.rows.size());

@@ -15,13 +15,13 @@ namespace kvt {
 struct ContestFileRequest {
   std::string header;  // the contest reading screen's header line; its first character is E or C
   std::vector<ContestRow> rows;
-  std::string contestCode;    // as the reading screen holds it (upper-cased, not trimmed)
-  std::string licence;        // as typed, one to five characters
+  std::string contestCode;              // as the reading screen holds it (upper-cased, not trimmed)
+  std::string licence;                  // as typed, one to five characters
   std::filesystem::path documentsRoot;  // the configured documents folder, possibly empty
   CivilDate today;
 };
 
-WrittenFile GrabaConcurso(const ContestFileRequest& request);
+Result<WrittenFile> GrabaConcurso(const ContestFileRequest& request);
 
 // The line a row gives in the file; typeLetter is the header's first character.
 std::string contestPigeonLine(const ContestRow& row, char typeLetter);

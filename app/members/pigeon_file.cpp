@@ -25,11 +25,11 @@ std::string pigeonFileName(const std::string& header) {
   return header.substr(0, 1) + zeroFill(numberText(columns(header, 3, 10)), 5) + ".Txt";
 }
 
-WrittenFile GrabaPalomas(const PigeonFileRequest& request) {
-  if (request.header.size() < 10) return WrittenFile::failed(kIncompleteHeaderMessage);
+Result<WrittenFile> GrabaPalomas(const PigeonFileRequest& request) {
+  if (request.header.size() < 10) return failure(kIncompleteHeaderMessage);
   const std::string name = pigeonFileName(request.header);
   if (!isPlainName(name)) {
-    return WrittenFile::failed(unusableNameMessage(name));
+    return failure(unusableNameMessage(name));
   }
   std::vector<std::string> lines;
   lines.reserve(request.rows.size());

@@ -19,7 +19,7 @@ struct PigeonFileRequest {
   CivilDate today;
 };
 
-WrittenFile GrabaPalomas(const PigeonFileRequest& request);
+Result<WrittenFile> GrabaPalomas(const PigeonFileRequest& request);
 
 // The line a row gives in the file.
 std::string archivePigeonLine(const ArchiveRow& row);

@@ -33,13 +33,13 @@ void ContestList(benchmark::State& state, ListKind kind, const char* name) {
   const testing::TempFolder root;
   for (auto _ : state) {
     ContestListing listing = parseContestList(capture, kind);
-    const WrittenFile file = GrabaConcurso({std::move(listing.header),
-                                            std::move(listing.rows),
-                                            "12",
-                                            "345",
-                                            root.path().string(),
-                                            {2009, 5, 14}});
-    if (!file.ok || file.pigeonLines != 1000) state.SkipWithError(file.error.c_str());
+    const Result<WrittenFile> file = GrabaConcurso({std::move(listing.header),
+                                                    std::move(listing.rows),
+                                                    "12",
+                                                    "345",
+                                                    root.path().string(),
+                                                    {2009, 5, 14}});
+    if (!file || file->pigeonLines != 1000) state.SkipWithError(file.error().c_str());
   }
 }
 
@@ -48,9 +48,9 @@ void ArchiveList(benchmark::State& state) {
   const testing::TempFolder root;
   for (auto _ : state) {
     ArchiveListing listing = parseArchiveList(capture);
-    const WrittenFile file = GrabaPalomas(
+    const Result<WrittenFile> file = GrabaPalomas(
         {std::move(listing.header), std::move(listing.rows), root.path().string(), {2009, 5, 14}});
-    if (!file.ok || file.pigeonLines != 1000) state.SkipWithError(file.error.c_str());
+    if (!file || file->pigeonLines != 1000) state.SkipWithError(file.error().c_str());
   }
 }
 

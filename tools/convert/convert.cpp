@@ -128,12 +128,12 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
   return options;
 }
 
-int reportWritten(const WrittenFile& written, std::ostream& out, std::ostream& err) {
-  if (!written.ok) {
-    err << written.error << "\n";
+int reportWritten(const Result<WrittenFile>& written, std::ostream& out, std::ostream& err) {
+  if (!written) {
+    err << written.error() << "\n";
     return kNotWritten;
   }
-  out << utf8Text(written.path) << "\n";
+  out << utf8Text(written->path) << "\n";
   return kConverted;
 }
 

@@ -33,10 +33,10 @@ TEST(ShortDate, IsDayMonthTwoDigitYear) {
 
 TEST(ListFile, EndsEveryLineWithCrLfAndHasNoByteOrderMark) {
   testing::TempFolder root;
-  const WrittenFile written =
+  const Result<WrittenFile> written =
       writeListFile(root.path(), "X", "F.Txt", "H\xD1", {"a", "b"}, CivilDate{2009, 5, 14});
-  ASSERT_TRUE(written.ok) << written.error;
-  std::FILE* f = std::fopen(written.path.string().c_str(), "rb");
+  ASSERT_TRUE(written.has_value()) << written.error();
+  std::FILE* f = std::fopen(written->path.string().c_str(), "rb");
   ASSERT_NE(f, nullptr);
   char bytes[64] = {};
   const std::size_t n = std::fread(bytes, 1, sizeof bytes, f);
@@ -52,25 +52,25 @@ TEST(ListFile, GoesIntoTheFolderAsTypedAndNamesItsFolderAndFileByTheClubsText) {
   const std::filesystem::path root = temp.path() / kAccented;
   std::filesystem::create_directory(root);
   // The contest code and the file name as the club's Windows-1252 text.
-  const WrittenFile written =
+  const Result<WrittenFile> written =
       writeListFile(root, *windows1252FromUtf8("Ñ1"), *windows1252FromUtf8("EÑ1.Txt"), "H\xD1",
                     {"a"}, CivilDate{2009, 5, 14});
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(written.path,
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(written->path,
             root / "Quor" / std::filesystem::path(u8"Ñ1") / std::filesystem::path(u8"EÑ1.Txt"));
   // What the file holds stays Windows-1252.
-  EXPECT_EQ(testing::fileBytes(written.path), "H\xD1\r\na\r\n* 14/05/09\r\n");
+  EXPECT_EQ(testing::fileBytes(written->path), "H\xD1\r\na\r\n* 14/05/09\r\n");
 }
 
 TEST(ListFile, AMissingFolderIsNamedAsTypedInTheMessage) {
   testing::TempFolder temp;
   const std::filesystem::path root = temp.path() / kAccented;
-  const WrittenFile written =
+  const Result<WrittenFile> written =
       writeListFile(root, "12", "E.Txt", "H", {"a"}, CivilDate{2009, 5, 14});
-  EXPECT_FALSE(written.ok);
-  EXPECT_EQ(written.error,
+  EXPECT_FALSE(written.has_value());
+  EXPECT_EQ(written.error(),
             "No se pudo crear la carpeta " + utf8Text(root / "Quor") + ": la ruta no existe.");
-  EXPECT_NE(written.error.find("Colombófilo Peña"), std::string::npos) << written.error;
+  EXPECT_NE(written.error().find("Colombófilo Peña"), std::string::npos) << written.error();
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST(ListFile, NeverGoesIntoTheFolderOfTheSameNameInWindows1252Bytes) {
   const fs::path mangled = temp.path() / *windows1252FromUtf8("Colombófilo Peña");
   fs::create_directory(typed);
   fs::create_directory(mangled);
-  const WrittenFile written = writeListFile(typed, "12", "E.Txt", "H", {"a"}, kToday);
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(written.path, typed / "Quor" / "12" / "E.Txt");
+  const Result<WrittenFile> written = writeListFile(typed, "12", "E.Txt", "H", {"a"}, kToday);
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(written->path, typed / "Quor" / "12" / "E.Txt");
   EXPECT_FALSE(fs::exists(mangled / "Quor"));
 }
 
@@ -76,11 +76,11 @@ TEST(ListFile, AFolderThatCannotBeLookedAtIsTheUsersMessage) {
   for (const UnusableFolder& unusable : cases) {
     testing::TempFolder temp;
     unusable.make(temp.path());
-    const WrittenFile written =
+    const Result<WrittenFile> written =
         writeListFile(temp.path() / unusable.root, "12", "E.Txt", "H", {"a"}, kToday);
-    EXPECT_FALSE(written.ok) << unusable.what;
-    EXPECT_NE(written.error.find(std::string(": ") + unusable.reason + "."), std::string::npos)
-        << unusable.what << ": " << written.error;
+    EXPECT_FALSE(written.has_value()) << unusable.what;
+    EXPECT_NE(written.error().find(std::string(": ") + unusable.reason + "."), std::string::npos)
+        << unusable.what << ": " << written.error();
   }
 }
 
@@ -91,10 +91,11 @@ TEST(ListFile, AFolderTheUserMayNotEnterIsTheUsersMessage) {
   const fs::path locked = temp.path() / "locked";
   fs::create_directories(locked / "docs");
   fs::permissions(locked, fs::perms::none);
-  const WrittenFile written = writeListFile(locked / "docs", "12", "E.Txt", "H", {"a"}, kToday);
+  const Result<WrittenFile> written =
+      writeListFile(locked / "docs", "12", "E.Txt", "H", {"a"}, kToday);
   fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_FALSE(written.ok);
-  EXPECT_NE(written.error.find("Quor: no hay permiso"), std::string::npos) << written.error;
+  EXPECT_FALSE(written.has_value());
+  EXPECT_NE(written.error().find("Quor: no hay permiso"), std::string::npos) << written.error();
 }
 
 TEST(ListFile, AFileThatCannotBeWrittenTakesBackTheFoldersItsWriteMade) {
@@ -104,14 +105,14 @@ TEST(ListFile, AFileThatCannotBeWrittenTakesBackTheFoldersItsWriteMade) {
     const testing::FailingReplacement full(root.path() / "Quor" / contest / "E.Txt");
     return writeListFile(root.path(), contest, "E.Txt", "H", lines, kToday);
   };
-  EXPECT_FALSE(write("12").ok);
+  EXPECT_FALSE(write("12").has_value());
   EXPECT_FALSE(fs::exists(root.path() / "Quor"));
 
   // A folder that was there before stays, and so does what it holds.
   fs::create_directories(root.path() / "Quor" / "13");
   touch(root.path() / "Quor" / "13" / "E.Txt");
-  EXPECT_FALSE(write("13").ok);
-  EXPECT_FALSE(write("12").ok);
+  EXPECT_FALSE(write("13").has_value());
+  EXPECT_FALSE(write("12").has_value());
   EXPECT_TRUE(fs::exists(root.path() / "Quor" / "13" / "E.Txt"));
   EXPECT_FALSE(fs::exists(root.path() / "Quor" / "12"));
 }

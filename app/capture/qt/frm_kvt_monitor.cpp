@@ -98,8 +98,8 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName) {
   if (!opened) {
     // The session's opening was the last call into the library on this thread: its reason.
     const link::CallFailure why = link::lastError();
-    showPlain(nullptr, QString::fromStdString(portNotOpenMessage(why.reason, why.text, port,
-                                                                 systemDeviceFolders())));
+    showPlain(nullptr, QString::fromStdString(
+                           portNotOpenMessage(why.reason, why.text, port, systemDeviceFolders())));
   } else if (!session->captureOn()) {
     showPlain(nullptr, QStringLiteral("KVT open failed"));
   }
@@ -242,16 +242,17 @@ void frmKVTmonitor::ProcesaListado() {
 void frmKVTmonitor::GrabaImpreso() {
   // The contest screen's code and licence name the file; the pigeon screen has none.
   const ReadingScreen* contest = caller();
-  const SavedCapture saved = saveCapture(capture_, savedCaptureRoot(configuredDocumentsFolder()),
-                                         toAnsi(contest ? contest->contestCode() : QString()),
-                                         toAnsi(contest ? contest->licence() : QString()));
-  if (!saved.error.empty()) {
-    showWarning(this, QString::fromStdString(saved.error), QStringLiteral("Aviso"));
+  const Result<std::filesystem::path> saved =
+      saveCapture(capture_, savedCaptureRoot(configuredDocumentsFolder()),
+                  toAnsi(contest ? contest->contestCode() : QString()),
+                  toAnsi(contest ? contest->licence() : QString()));
+  if (!saved) {
+    showWarning(this, QString::fromStdString(saved.error()), QStringLiteral("Aviso"));
   } else if (capture_.empty()) {
     showNotice(this, QStringLiteral("La captura está vacía: no se ha creado ningún archivo."),
                QStringLiteral("Aviso"));
   } else {
-    showNotice(this, QStringLiteral("Archivo creado\n%1").arg(shownPath(saved.path)),
+    showNotice(this, QStringLiteral("Archivo creado\n%1").arg(shownPath(*saved)),
                QStringLiteral("Aviso"));
   }
 }
@@ -269,10 +270,9 @@ void frmKVTmonitor::CargaArchivo() {
                QStringLiteral("Aviso"));
     return;
   }
-  std::string error;
-  const std::optional<CaptureText> loaded = loadCapture(toPath(rutafichero), error);
+  const Result<CaptureText> loaded = loadCapture(toPath(rutafichero));
   if (!loaded) {
-    showWarning(this, QString::fromStdString(error), QStringLiteral("Aviso"));
+    showWarning(this, QString::fromStdString(loaded.error()), QStringLiteral("Aviso"));
     return;
   }
   for (const std::string& line : loaded->lines()) store(line);

@@ -21,42 +21,41 @@ class SavedCaptureTest : public ::testing::Test {
 };
 
 TEST_F(SavedCaptureTest, SavesUnderTheContestFolderWithOneMoreLineEndAndOverwrites) {
-  const SavedCapture first = saveCapture(CaptureText{}, root_.path(), " 12 ", " 345 ");
-  ASSERT_TRUE(first.error.empty()) << first.error;
+  const Result<fs::path> first = saveCapture(CaptureText{}, root_.path(), " 12 ", " 345 ");
+  ASSERT_TRUE(first.has_value()) << first.error();
   EXPECT_TRUE(fs::is_directory(root_.path() / "Quor" / "12"));  // created even for nothing
-  EXPECT_FALSE(fs::exists(first.path));
+  EXPECT_FALSE(fs::exists(*first));
 
   for (int round = 0; round < 2; ++round) {
-    const SavedCapture saved = saveCapture(capture_, root_.path(), " 12 ", " 345 ");
-    ASSERT_TRUE(saved.error.empty()) << saved.error;
-    EXPECT_EQ(saved.path, root_.path() / "Quor" / "12" / "IC345");
-    EXPECT_EQ(testing::fileBytes(saved.path.string()),
-              "LISTA DE ENCESTAR\r\n\r\n  1 ES 12\r\n\r\n");
+    const Result<fs::path> saved = saveCapture(capture_, root_.path(), " 12 ", " 345 ");
+    ASSERT_TRUE(saved.has_value()) << saved.error();
+    EXPECT_EQ(*saved, root_.path() / "Quor" / "12" / "IC345");
+    EXPECT_EQ(testing::fileBytes(saved->string()), "LISTA DE ENCESTAR\r\n\r\n  1 ES 12\r\n\r\n");
   }
-  EXPECT_EQ(saveCapture(capture_, root_.path(), "", "").path, root_.path() / "Quor" / "IC");
+  EXPECT_EQ(*saveCapture(capture_, root_.path(), "", ""), root_.path() / "Quor" / "IC");
 }
 
 TEST_F(SavedCaptureTest, RefusesACodeOrLicenceThatLeadsOutsideItsFolder) {
   for (const auto& [code, licence] : std::vector<std::pair<std::string, std::string>>{
            {"..", "345"}, {"../x", "345"}, {"12", "/etc"}, {"a/b", "1"}, {"12", "3\\4"}}) {
-    const SavedCapture saved = saveCapture(capture_, root_.path(), code, licence);
-    EXPECT_FALSE(saved.error.empty()) << code << " " << licence;
+    const Result<fs::path> saved = saveCapture(capture_, root_.path(), code, licence);
+    EXPECT_FALSE(saved.has_value()) << code << " " << licence;
   }
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
 
 TEST_F(SavedCaptureTest, LoadsTheSavedLinesAndTellsWhyNothingLoaded) {
-  const SavedCapture saved = saveCapture(capture_, root_.path(), "12", "345");
-  std::string error;
-  const std::optional<CaptureText> loaded = loadCapture(saved.path, error);
-  ASSERT_TRUE(loaded) << error;
+  const Result<fs::path> saved = saveCapture(capture_, root_.path(), "12", "345");
+  ASSERT_TRUE(saved.has_value()) << saved.error();
+  const Result<CaptureText> loaded = loadCapture(*saved);
+  ASSERT_TRUE(loaded.has_value()) << loaded.error();
   EXPECT_EQ(loaded->joined(), capture_.joined() + "\r\n");
 
   std::ofstream(root_.path() / "empty").close();
   for (const fs::path& file : {root_.path() / "missing", root_.path() / "empty", root_.path()}) {
-    error.clear();
-    EXPECT_FALSE(loadCapture(file, error)) << file;
-    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    const Result<CaptureText> failed = loadCapture(file);
+    EXPECT_FALSE(failed.has_value()) << file;
+    EXPECT_NE(failed.error().find(file.string()), std::string::npos) << failed.error();
   }
 }
 
@@ -64,16 +63,16 @@ TEST_F(SavedCaptureTest, GoesIntoTheFolderAsTypedAndNamesItByTheClubsText) {
   const fs::path accented = root_.path() / fs::path(u8"Colombófilo Peña");
   fs::create_directory(accented);
   // The contest code and the licence as the club's Windows-1252 text.
-  const SavedCapture saved =
+  const Result<fs::path> saved =
       saveCapture(capture_, accented, *windows1252FromUtf8("Ñ1"), *windows1252FromUtf8("3Ñ"));
-  ASSERT_TRUE(saved.error.empty()) << saved.error;
-  EXPECT_EQ(saved.path, accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"IC3Ñ"));
-  std::string error;
-  ASSERT_TRUE(loadCapture(saved.path, error)) << error;
+  ASSERT_TRUE(saved.has_value()) << saved.error();
+  EXPECT_EQ(*saved, accented / "Quor" / fs::path(u8"Ñ1") / fs::path(u8"IC3Ñ"));
+  const Result<CaptureText> loaded = loadCapture(*saved);
+  ASSERT_TRUE(loaded.has_value()) << loaded.error();
 
-  const SavedCapture missing = saveCapture(capture_, root_.path() / fs::path(u8"Peña"), "", "");
-  EXPECT_NE(missing.error.find("Peña"), std::string::npos) << missing.error;
-  EXPECT_NE(missing.error.find(": la ruta no existe."), std::string::npos) << missing.error;
+  const Result<fs::path> missing = saveCapture(capture_, root_.path() / fs::path(u8"Peña"), "", "");
+  EXPECT_NE(missing.error().find("Peña"), std::string::npos) << missing.error();
+  EXPECT_NE(missing.error().find(": la ruta no existe."), std::string::npos) << missing.error();
 }
 
 }  // namespace

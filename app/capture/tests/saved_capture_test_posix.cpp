@@ -10,11 +10,11 @@ namespace {
 TEST(SavedCapture, AFolderThatCannotBeLookedAtIsTheUsersMessage) {
   testing::TempFolder root;
   std::filesystem::create_symlink("Quor", root.path() / "Quor");  // a link back to itself
-  const SavedCapture saved = saveCapture(CaptureText(std::vector<std::string>{"LISTA DE ENCESTAR"}),
-                                         root.path(), "12", "345");
-  EXPECT_NE(saved.error.find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
+  const Result<std::filesystem::path> saved = saveCapture(
+      CaptureText(std::vector<std::string>{"LISTA DE ENCESTAR"}), root.path(), "12", "345");
+  EXPECT_NE(saved.error().find("Quor: la ruta tiene un enlace que vuelve sobre sí mismo."),
             std::string::npos)
-      << saved.error;
+      << saved.error();
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 #include "app_state.h"
 #include "asocio1.h"
 #include "civil_date.h"
-#include "contest_register.h"
 #include "contest_file.h"
+#include "contest_register.h"
 #include "databases.h"
 #include "file_paths.h"
 #include "form_keys.h"
@@ -278,8 +278,7 @@ void DatosConcur::contestLookup() {
   Text2->setText(contest->name.toString());
   Text5->setText(shownDate(contest->release, shownFormat));
   Text8->setText(shownDate(contest->basketing, shownFormat));
-  (basketingToCome(contest->basketing, QDate::currentDate()) ? Option1 : Option2)
-      ->setChecked(true);
+  (basketingToCome(contest->basketing, QDate::currentDate()) ? Option1 : Option2)->setChecked(true);
 }
 
 void DatosConcur::memberLookup() {
@@ -305,18 +304,18 @@ void DatosConcur::memberLookup() {
 
 void DatosConcur::writeFile() {
   if (ListView1->topLevelItemCount() == 0) return;
-  const WrittenFile written =
+  const Result<WrittenFile> written =
       GrabaConcurso({toAnsi(Text6->text()), contestRows(*ListView1), toAnsi(Text1->text()),
                      toAnsi(Text3->text()), configuredDocumentsFolder(), localToday()});
-  if (!written.ok) {
-    showWarning(this, QString::fromStdString(written.error), QStringLiteral("Aviso"));
+  if (!written) {
+    showWarning(this, QString::fromStdString(written.error()), QStringLiteral("Aviso"));
     return;
   }
-  Label4->setText(QStringLiteral("%1 Palomas Grabadas").arg(written.pigeonLines));
+  Label4->setText(QStringLiteral("%1 Palomas Grabadas").arg(written->pigeonLines));
   Label4->repaint();
   showNotice(this,
              QStringLiteral("El Archivo : %1.Txt ha sido creado\n%2")
-                 .arg(pathText(written.path.stem()), shownPath(written.path)),
+                 .arg(pathText(written->path.stem()), shownPath(written->path)),
              QStringLiteral("Aviso"));
   Command1->setEnabled(false);
   ListView1->setFocus();

@@ -38,32 +38,32 @@ class ContestFile : public ::testing::Test {
 };
 
 TEST_F(ContestFile, BasketingListIsWrittenByteForByte) {
-  const WrittenFile written = GrabaConcurso(demoRequest("basketing", ListKind::Basketing));
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(written.path, root_.path() / "Quor" / "12" / "E120034501.Txt");
-  EXPECT_EQ(written.pigeonLines, 5u);
-  EXPECT_EQ(testing::fileBytes(written.path), expected("E120034501.Txt"));
+  const Result<WrittenFile> written = GrabaConcurso(demoRequest("basketing", ListKind::Basketing));
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(written->path, root_.path() / "Quor" / "12" / "E120034501.Txt");
+  EXPECT_EQ(written->pigeonLines, 5u);
+  EXPECT_EQ(testing::fileBytes(written->path), expected("E120034501.Txt"));
 }
 
 TEST_F(ContestFile, CheckingListIsWrittenByteForByte) {
-  const WrittenFile written = GrabaConcurso(demoRequest("checking", ListKind::Checking));
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(written.path.filename(), "C120034501.Txt");
-  EXPECT_EQ(testing::fileBytes(written.path), expected("C120034501.Txt"));
+  const Result<WrittenFile> written = GrabaConcurso(demoRequest("checking", ListKind::Checking));
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(written->path.filename(), "C120034501.Txt");
+  EXPECT_EQ(testing::fileBytes(written->path), expected("C120034501.Txt"));
 }
 
 TEST_F(ContestFile, RootWithOrWithoutFinalSeparatorGivesTheSameFolder) {
   ContestFileRequest request = demoRequest("basketing", ListKind::Basketing);
   request.documentsRoot = root_.path().string() + "/";
-  EXPECT_EQ(GrabaConcurso(request).path, root_.path() / "Quor" / "12" / "E120034501.Txt");
+  EXPECT_EQ(GrabaConcurso(request)->path, root_.path() / "Quor" / "12" / "E120034501.Txt");
 }
 
 TEST_F(ContestFile, EmptyContestCodeWritesDirectlyInQuor) {
   ContestFileRequest request = demoRequest("basketing", ListKind::Basketing);
   request.contestCode = "";
-  const WrittenFile written = GrabaConcurso(request);
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(written.path, root_.path() / "Quor" / "E0034501.Txt");
+  const Result<WrittenFile> written = GrabaConcurso(request);
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(written->path, root_.path() / "Quor" / "E0034501.Txt");
 }
 
 TEST_F(ContestFile, LicenceIsZeroFilledToFiveInTheName) {
@@ -72,19 +72,19 @@ TEST_F(ContestFile, LicenceIsZeroFilledToFiveInTheName) {
        {std::pair{"7", "E120000701.Txt"}, std::pair{"1234", "E120123401.Txt"},
         std::pair{"12345", "E121234501.Txt"}}) {
     request.licence = licence;
-    EXPECT_EQ(GrabaConcurso(request).path.filename(), name);
+    EXPECT_EQ(GrabaConcurso(request)->path.filename(), name);
   }
 }
 
 TEST_F(ContestFile, OneMoreWriteReplacesTheFile) {
   ContestFileRequest request = demoRequest("basketing", ListKind::Basketing);
-  ASSERT_TRUE(GrabaConcurso(request).ok);
+  ASSERT_TRUE(GrabaConcurso(request).has_value());
   request.rows.resize(1);
-  const WrittenFile written = GrabaConcurso(request);
-  ASSERT_TRUE(written.ok);
-  const std::string bytes = testing::fileBytes(written.path);
+  const Result<WrittenFile> written = GrabaConcurso(request);
+  ASSERT_TRUE(written.has_value());
+  const std::string bytes = testing::fileBytes(written->path);
   EXPECT_EQ(bytes, expected("E120034501.Txt").substr(0, 113 + 59) + "* 14/05/09\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(written.path.parent_path()), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(written->path.parent_path()), {}), 1);
 }
 
 struct RowCase {
@@ -120,8 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "  1  ,ES,09-1      ,X           ,12:00:00,15,1,M,1  ;1  "},
         // A separator or a control byte inside a value becomes a blank, and every field keeps
         // its columns.
-        RowCase{{"1", "1\x1b", "E;", "09-12,4\r67", std::string("12\f4\a6\0" "890", 10), "12:00:00",
-                 "15/05", "0;", "M", "1", "1"},
+        RowCase{{"1", "1\x1b", "E;", "09-12,4\r67",
+                 std::string("12\f4\a6\0"
+                             "890",
+                             10),
+                 "12:00:00", "15/05", "0;", "M", "1", "1"},
                 'C',
                 "  1  ,E ,09-12 4 67,12 4 6 890  ,12:00:00,15,0 ,M,1  ;1  "}));
 
@@ -138,9 +141,9 @@ TEST_P(ContestFileRefusal, WritesNothingAndSaysWhy) {
   if (*GetParam().header != '*') request.header = GetParam().header;
   request.contestCode = GetParam().code;
   request.licence = GetParam().licence;
-  const WrittenFile written = GrabaConcurso(request);
-  EXPECT_FALSE(written.ok);
-  EXPECT_FALSE(written.error.empty());
+  const Result<WrittenFile> written = GrabaConcurso(request);
+  EXPECT_FALSE(written.has_value());
+  EXPECT_FALSE(written.error().empty());
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
 
@@ -156,45 +159,45 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContestFile, MissingRootIsAnErrorThatNamesTheFolder) {
   ContestFileRequest request = demoRequest("basketing", ListKind::Basketing);
   request.documentsRoot = (root_.path() / "absent").string();
-  const WrittenFile written = GrabaConcurso(request);
-  EXPECT_FALSE(written.ok);
-  EXPECT_NE(written.error.find((root_.path() / "absent" / "Quor").string()), std::string::npos)
-      << written.error;
+  const Result<WrittenFile> written = GrabaConcurso(request);
+  EXPECT_FALSE(written.has_value());
+  EXPECT_NE(written.error().find((root_.path() / "absent" / "Quor").string()), std::string::npos)
+      << written.error();
 }
 
 TEST_F(ContestFile, FileWhereTheFolderShouldBeIsAnError) {
   std::FILE* blocker = std::fopen((root_.path() / "Quor").string().c_str(), "w");
   ASSERT_NE(blocker, nullptr);
   std::fclose(blocker);
-  const WrittenFile written = GrabaConcurso(demoRequest("basketing", ListKind::Basketing));
-  EXPECT_FALSE(written.ok);
-  EXPECT_NE(written.error.find("No se pudo crear la carpeta"), std::string::npos);
+  const Result<WrittenFile> written = GrabaConcurso(demoRequest("basketing", ListKind::Basketing));
+  EXPECT_FALSE(written.has_value());
+  EXPECT_NE(written.error().find("No se pudo crear la carpeta"), std::string::npos);
 }
 
 TEST_F(ContestFile, FailedWriteKeepsThePreviousFileAndLeavesNoTemporary) {
   ContestFileRequest request = demoRequest("basketing", ListKind::Basketing);
-  const WrittenFile first = GrabaConcurso(request);
-  ASSERT_TRUE(first.ok);
-  const std::string before = testing::fileBytes(first.path);
+  const Result<WrittenFile> first = GrabaConcurso(request);
+  ASSERT_TRUE(first.has_value());
+  const std::string before = testing::fileBytes(first->path);
 
   // A new content (larger than a file size limit) that cannot be written whole.
   request.rows.resize(200, request.rows[0]);
-  std::optional<testing::FailingReplacement> failing(std::in_place, first.path);
-  const WrittenFile failed = GrabaConcurso(request);
+  std::optional<testing::FailingReplacement> failing(std::in_place, first->path);
+  const Result<WrittenFile> failed = GrabaConcurso(request);
   failing.reset();
 
-  EXPECT_FALSE(failed.ok);
-  EXPECT_NE(failed.error.find(first.path.string()), std::string::npos) << failed.error;
-  EXPECT_EQ(testing::fileBytes(first.path), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(first.path.parent_path()), {}), 1);
+  EXPECT_FALSE(failed.has_value());
+  EXPECT_NE(failed.error().find(first->path.string()), std::string::npos) << failed.error();
+  EXPECT_EQ(testing::fileBytes(first->path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(first->path.parent_path()), {}), 1);
 }
 
 TEST_F(ContestFile, FolderInTheWayOfTheFileIsAnError) {
   ContestFileRequest request = demoRequest("basketing", ListKind::Basketing);
   fs::create_directories(root_.path() / "Quor" / "12" / "E120034501.Txt");
-  const WrittenFile written = GrabaConcurso(request);
-  EXPECT_FALSE(written.ok);
-  EXPECT_NE(written.error.find("No se pudo grabar el archivo"), std::string::npos);
+  const Result<WrittenFile> written = GrabaConcurso(request);
+  EXPECT_FALSE(written.has_value());
+  EXPECT_NE(written.error().find("No se pudo grabar el archivo"), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(root_.path() / "Quor" / "12"), {}), 1);
 }
 

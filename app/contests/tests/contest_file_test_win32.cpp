@@ -16,9 +16,10 @@ TEST(ContestFileOnWindows, AContestCodeNamingADeviceWritesNothingAndSaysWhy) {
   request.contestCode = "NUL";
   request.licence = "345";
   request.documentsRoot = root.path();
-  const WrittenFile written = GrabaConcurso(request);
-  EXPECT_FALSE(written.ok);
-  EXPECT_EQ(written.error, "El código de concurso \"NUL\" no puede usarse como nombre de carpeta.");
+  const Result<WrittenFile> written = GrabaConcurso(request);
+  EXPECT_FALSE(written.has_value());
+  EXPECT_EQ(written.error(),
+            "El código de concurso \"NUL\" no puede usarse como nombre de carpeta.");
   EXPECT_TRUE(std::filesystem::is_empty(root.path()));
 }
 

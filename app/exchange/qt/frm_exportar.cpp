@@ -59,8 +59,8 @@ void frmExportar::run() {
     return;
   }
   const std::filesystem::path file = toPath(Text1->text());
-  if (const auto failure = replaceFileContent(file, bytes.toStdString())) {
-    showWarning(this, QString::fromStdString(*failure));
+  if (const Result<void> written = replaceFileContent(file, bytes.toStdString()); !written) {
+    showWarning(this, QString::fromStdString(written.error()));
     return;
   }
   showNotice(this,

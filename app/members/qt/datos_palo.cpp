@@ -85,18 +85,18 @@ void DatosPalo::fillFrom(const CaptureText& capture, QWidget* window) {
 
 void DatosPalo::writeFile() {
   if (ListView1->topLevelItemCount() == 0) return;
-  const WrittenFile written = GrabaPalomas(
+  const Result<WrittenFile> written = GrabaPalomas(
       {toAnsi(Text6->text()), archiveRows(*ListView1), configuredDocumentsFolder(), localToday()});
-  if (!written.ok) {
-    showWarning(this, QString::fromStdString(written.error), QStringLiteral("Aviso"));
+  if (!written) {
+    showWarning(this, QString::fromStdString(written.error()), QStringLiteral("Aviso"));
     return;
   }
   showNotice(this,
              QStringLiteral("El Archivo :%1.Txt ha sido creado\n%2")
-                 .arg(pathText(written.path.stem()), shownPath(written.path)),
+                 .arg(pathText(written->path.stem()), shownPath(written->path)),
              QStringLiteral("Aviso"));
   Command1->setEnabled(false);
-  Label4->setText(QStringLiteral("%1 Palomas Grabadas").arg(written.pigeonLines));
+  Label4->setText(QStringLiteral("%1 Palomas Grabadas").arg(written->pigeonLines));
   ListView1->setFocus();
 }
 

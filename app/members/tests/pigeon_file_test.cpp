@@ -25,22 +25,22 @@ class PigeonFile : public ::testing::Test {
 };
 
 TEST_F(PigeonFile, ArchiveListIsWrittenByteForByte) {
-  const WrittenFile written = GrabaPalomas(demoRequest());
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(written.path, root_.path() / "Quor" / "Palomas" / "P01234.Txt");
-  EXPECT_EQ(written.pigeonLines, 5u);
-  EXPECT_EQ(testing::fileBytes(written.path),
+  const Result<WrittenFile> written = GrabaPalomas(demoRequest());
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(written->path, root_.path() / "Quor" / "Palomas" / "P01234.Txt");
+  EXPECT_EQ(written->pigeonLines, 5u);
+  EXPECT_EQ(testing::fileBytes(written->path),
             testing::fileBytes(std::string(QUORKVT_EXPECTED_DIR) + "/P01234.Txt"));
 }
 
 TEST_F(PigeonFile, OnePigeonGivesThreeLinesAndASecondWriteReplacesThem) {
   PigeonFileRequest request = demoRequest();
-  ASSERT_TRUE(GrabaPalomas(request).ok);
+  ASSERT_TRUE(GrabaPalomas(request).has_value());
   request.rows.resize(1);
   request.documentsRoot = root_.path().string() + "/";
-  const WrittenFile written = GrabaPalomas(request);
-  ASSERT_TRUE(written.ok);
-  EXPECT_EQ(testing::fileBytes(written.path),
+  const Result<WrittenFile> written = GrabaPalomas(request);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(testing::fileBytes(written->path),
             "P    1234;C.D. LA PALOMA  ;0000123456;0000098765\r\n"
             "  1  ,ES,09-1234567,M,1234567890  \r\n"
             "* 14/05/09\r\n");
@@ -73,10 +73,10 @@ TEST_F(PigeonFile, ValuesHoldNeitherSeparatorsNorControlBytes) {
   lines[5].replace(58, std::string::npos, std::string("A;B,C\r\f\x1b\a\0D", 11));
   lines.push_back(" 1  |ES-09-1234567M |12345|7890|");
   const ArchiveListing listing = parseArchiveList(CaptureText(lines));
-  const WrittenFile written =
+  const Result<WrittenFile> written =
       GrabaPalomas({listing.header, listing.rows, root_.path().string(), CivilDate{2009, 5, 14}});
-  ASSERT_TRUE(written.ok) << written.error;
-  EXPECT_EQ(testing::fileBytes(written.path),
+  ASSERT_TRUE(written.has_value()) << written.error();
+  EXPECT_EQ(testing::fileBytes(written->path),
             "P    1234;A B C     D     ;0000123456;0000098765\r\n"
             "  1  ,ES,09-1234567,M,12345 7890  \r\n"
             "* 14/05/09\r\n");
@@ -90,18 +90,18 @@ TEST(PigeonFileLine, HasThirtyFourColumns) {
 TEST_F(PigeonFile, ShortHeaderIsRefused) {
   PigeonFileRequest request = demoRequest();
   request.header = "P    1234";
-  const WrittenFile written = GrabaPalomas(request);
-  EXPECT_FALSE(written.ok);
-  EXPECT_FALSE(written.error.empty());
+  const Result<WrittenFile> written = GrabaPalomas(request);
+  EXPECT_FALSE(written.has_value());
+  EXPECT_FALSE(written.error().empty());
   EXPECT_FALSE(fs::exists(root_.path() / "Quor"));
 }
 
 TEST_F(PigeonFile, MissingRootIsAnError) {
   PigeonFileRequest request = demoRequest();
   request.documentsRoot = (root_.path() / "absent").string();
-  const WrittenFile written = GrabaPalomas(request);
-  EXPECT_FALSE(written.ok);
-  EXPECT_NE(written.error.find("absent"), std::string::npos);
+  const Result<WrittenFile> written = GrabaPalomas(request);
+  EXPECT_FALSE(written.has_value());
+  EXPECT_NE(written.error().find("absent"), std::string::npos);
 }
 
 }  // namespace
