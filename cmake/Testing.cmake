@@ -62,18 +62,23 @@ function(kvt_add_test name)
   if(ARG_SERVER)
     list(APPEND fixtures test_server)
   endif()
+  # Each property with its value: an empty LABELS would vanish from the list and make the next
+  # word, ENVIRONMENT, a label, and the environment a property name.
+  set(properties TIMEOUT 120 ENVIRONMENT "${environment}")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
   if(fixtures)
-    set(fixtures FIXTURES_REQUIRED "${fixtures}")
+    list(APPEND properties FIXTURES_REQUIRED "${fixtures}")
   endif()
   set(others "")
   if(ARG_SERIAL)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SERIAL}"
-      PROPERTIES TIMEOUT 120 LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${fixtures}
-                 RUN_SERIAL TRUE)
+      PROPERTIES ${properties} RUN_SERIAL TRUE)
     set(others "-${ARG_SERIAL}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${others}"
-    PROPERTIES TIMEOUT 120 LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${fixtures})
+    PROPERTIES ${properties})
 endfunction()
 
 # The cases on the tests' database server (kvt_add_test SERVER), left out under Wine: the server
