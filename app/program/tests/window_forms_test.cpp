@@ -9,10 +9,12 @@
 #include "aconcurso1.h"
 #include "asocio1.h"
 #include "concurso1.h"
+#include "datos_palo.h"
 #include "frm_acerca.h"
 #include "frm_exportar.h"
 #include "frm_guia.h"
 #include "frm_importar.h"
+#include "frm_kvt_monitor.h"
 #include "shell_fixture.h"
 #include "socio1.h"
 
@@ -33,6 +35,14 @@ void PrintTo(const FormCase& c, std::ostream* out) {
 template <typename Window, typename... Arguments>
 std::function<std::unique_ptr<QWidget>()> opening(Arguments... arguments) {
   return [=] { return std::unique_ptr<QWidget>(new Window(arguments...)); };
+}
+
+// The capture window of a pigeon screen that lives as long as the window does.
+std::unique_ptr<QWidget> captureWindow() {
+  auto* screen = new DatosPalo;
+  auto window = std::make_unique<frmKVTmonitor>(*screen);
+  QObject::connect(window.get(), &QObject::destroyed, [screen] { delete screen; });
+  return window;
 }
 
 QStringList tabOrder(QWidget* window) {
@@ -96,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"frmGuia",
                  opening<frmGuia>(QStringLiteral("programa")),
                  {"Buscar", "Siguiente", "Indice", "Texto"},
+                 {}},
+        // The hidden trigger keeps its place after the capture text.
+        FormCase{"frmKVTmonitor",
+                 captureWindow,
+                 {"Text11", "Text10", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                  "Text8", "Text9", "Command1", "Command2", "Command3"},
                  {}}),
     [](const auto& info) { return std::string(info.param.window); });
 
