@@ -59,7 +59,7 @@ class frmKVTmonitor : public QWidget, private Ui::frmKVTmonitor {
 
   using Ui::frmKVTmonitor::Frame1;    // "Aviso", holds the prompt until the first line arrives
   using Ui::frmKVTmonitor::Label1;    // the prompt
-  using Ui::frmKVTmonitor::Label2;    // the port and the device listened on (empty for a saved capture)
+  using Ui::frmKVTmonitor::Label2;    // the port and device listened on (empty for a saved capture)
   using Ui::frmKVTmonitor::Text11;    // the capture text
   using Ui::frmKVTmonitor::Text10;    // the trigger: each received line changes it once
   using Ui::frmKVTmonitor::Text1;     // the nine last received lines, Text1 the oldest

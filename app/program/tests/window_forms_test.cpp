@@ -9,6 +9,7 @@
 #include "aconcurso1.h"
 #include "asocio1.h"
 #include "concurso1.h"
+#include "datos_concur.h"
 #include "datos_palo.h"
 #include "frm_acerca.h"
 #include "frm_exportar.h"
@@ -106,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"frmGuia",
                  opening<frmGuia>(QStringLiteral("programa")),
                  {"Buscar", "Siguiente", "Indice", "Texto"},
+                 {}},
+        FormCase{
+            "DatosPalo", opening<DatosPalo>(), {"Text6", "ListView1", "Command6", "Command1"}, {}},
+        FormCase{"DatosConcur",
+                 opening<DatosConcur>(),
+                 {"Text1", "Text2", "Text5", "Text8", "Text3", "Text4", "Text7", "Text6", "Option1",
+                  "Option2", "Command6", "Command1", "ListView1"},
                  {}},
         // The hidden trigger keeps its place after the capture text.
         FormCase{"frmKVTmonitor",
