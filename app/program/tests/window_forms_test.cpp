@@ -16,6 +16,8 @@
 #include "frm_guia.h"
 #include "frm_importar.h"
 #include "frm_kvt_monitor.h"
+#include "frm_options.h"
+#include "frm_servidor.h"
 #include "shell_fixture.h"
 #include "socio1.h"
 
@@ -120,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                  captureWindow,
                  {"Text11", "Text10", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
                   "Text8", "Text9", "Command1", "Command2", "Command3"},
+                 {}},
+        // The port box comes first, the list of devices after "Grabar", as it was designed.
+        FormCase{"frmOptions",
+                 opening<frmOptions>(),
+                 {"Com", "Printer", "Return", "Dispositivos", "Usar"},
+                 {}},
+        FormCase{"frmServidor",
+                 opening<frmServidor>(),
+                 {"Local", "Servidor", "Host", "Puerto", "qt_spinbox_lineedit", "BaseDatos",
+                  "Usuario", "Clave", "Probar", "Copiar", "Grabar", "Salir"},
                  {}}),
     [](const auto& info) { return std::string(info.param.window); });
 
