@@ -9,6 +9,7 @@
 #include "aconcurso1.h"
 #include "asocio1.h"
 #include "concurso1.h"
+#include "configuracion.h"
 #include "datos_concur.h"
 #include "datos_palo.h"
 #include "frm_acerca.h"
@@ -132,6 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                  opening<frmServidor>(),
                  {"Local", "Servidor", "Host", "Puerto", "qt_spinbox_lineedit", "BaseDatos",
                   "Usuario", "Clave", "Probar", "Copiar", "Grabar", "Salir"},
+                 {}},
+        // The orders run as their frames stand: contests, members, arrivals.
+        FormCase{"Configuracion",
+                 opening<Configuracion>(),
+                 {"Text1", "Text2", "chooseFolder", "Option7", "Option8", "Option5", "Option6",
+                  "Option3", "Option4", "confModificar", "ConfAceptar", "confSalir"},
                  {}}),
     [](const auto& info) { return std::string(info.param.window); });
 
