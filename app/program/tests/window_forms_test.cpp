@@ -17,6 +17,7 @@
 #include "frm_guia.h"
 #include "frm_importar.h"
 #include "frm_kvt_monitor.h"
+#include "frm_main.h"
 #include "frm_options.h"
 #include "frm_servidor.h"
 #include "shell_fixture.h"
@@ -139,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                  opening<Configuracion>(),
                  {"Text1", "Text2", "chooseFolder", "Option7", "Option8", "Option5", "Option6",
                   "Option3", "Option4", "confModificar", "ConfAceptar", "confSalir"},
-                 {}}),
+                 {}},
+        // The main window is worked with its menus and toolbar, which take no focus.
+        FormCase{"frmMain", opening<frmMain>(), {}, {}}),
     [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace
