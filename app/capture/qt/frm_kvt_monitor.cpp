@@ -3,16 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "ansi_text.h"
 #include "app_state.h"
@@ -31,20 +22,6 @@
 namespace kvt {
 
 namespace {
-
-QLineEdit* historyBox(QWidget* parent, int number) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QStringLiteral("Text%1").arg(number));
-  box->setReadOnly(true);
-  return box;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* pressed = new QPushButton(text, parent);
-  pressed->setObjectName(QLatin1String(name));
-  pressed->setAutoDefault(false);
-  return pressed;
-}
 
 // The port number of the setting, as the link reads it: the digits after any blanks.
 unsigned portNumberOf(const QString& setting) {
@@ -120,57 +97,13 @@ frmKVTmonitor::frmKVTmonitor(ReadingScreen& screen, std::unique_ptr<ClockSession
       callerScreen_(&screen),
       session_(std::move(session)),
       rule_(screen.storingRule()) {
-  setObjectName(QStringLiteral("frmKVTmonitor"));
+  setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Printer Monitor"));
-
-  Frame1 = new QGroupBox(QStringLiteral("Aviso"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Label1 = new QLabel(QStringLiteral("Por Favor Imprima por el Reloj el listado Correspondiente "),
-                      Frame1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(Frame1);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  auto* notice = new QVBoxLayout(Frame1);
-  notice->addWidget(Label1);
-  notice->addWidget(Label2);
-  Text11 = new QPlainTextEdit(this);
-  Text11->setObjectName(QStringLiteral("Text11"));
-  Text11->setReadOnly(true);
-  Text11->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A monospace face keeps the printout's columns under each other; a form names no style hint.
   QFont fixed(QStringLiteral("Courier New"));
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setFixedPitch(true);
   Text11->setFont(fixed);
-  Text10 = new QLineEdit(QStringLiteral("Text10"), this);
-  Text10->setObjectName(QStringLiteral("Text10"));
-  Text10->hide();
-  Text1 = historyBox(this, 1);
-  Text2 = historyBox(this, 2);
-  Text3 = historyBox(this, 3);
-  Text4 = historyBox(this, 4);
-  Text5 = historyBox(this, 5);
-  Text6 = historyBox(this, 6);
-  Text7 = historyBox(this, 7);
-  Text8 = historyBox(this, 8);
-  Text9 = historyBox(this, 9);
-  Command1 = button(this, "Command1", QStringLiteral("Crear Impreso"));
-  Command2 = button(this, "Command2", QStringLiteral("Cancelar"));
-  Command3 = button(this, "Command3", QStringLiteral("Archivo"));
-
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(Frame1, 0, 0, 1, 3);
-  layout->addWidget(Text11, 1, 0, 1, 3);
-  auto* history = new QVBoxLayout;
-  history->setSpacing(0);
-  for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9}) {
-    history->addWidget(box);
-  }
-  layout->addLayout(history, 2, 0, 1, 3);
-  layout->addWidget(Command1, 3, 0);
-  layout->addWidget(Command2, 3, 1);
-  layout->addWidget(Command3, 3, 2);
-  resize(720, 640);
 
   connect(Text10, &QLineEdit::textChanged, this, &frmKVTmonitor::takeLineIn);
   connect(Command1, &QPushButton::clicked, this, &frmKVTmonitor::GrabaImpreso);

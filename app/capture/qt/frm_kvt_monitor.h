@@ -12,12 +12,7 @@
 #include "capture_text.h"
 #include "clock_session.h"
 #include "storing_rules.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "ui_frm_kvt_monitor.h"
 
 namespace kvt {
 
@@ -35,7 +30,7 @@ frmKVTmonitor* readClock(ReadingScreen& screen, const QString& screenName);
 // The capture window on the screen, or none.
 frmKVTmonitor* openCaptureWindow();
 
-class frmKVTmonitor : public QWidget {
+class frmKVTmonitor : public QWidget, private Ui::frmKVTmonitor {
   Q_OBJECT
 
  public:
@@ -62,23 +57,23 @@ class frmKVTmonitor : public QWidget {
 
   QString Lista;  // "Si" or "No": whether the line being taken in is stored
 
-  QGroupBox* Frame1;       // "Aviso", holds the prompt until the first line arrives
-  QLabel* Label1;          // the prompt
-  QLabel* Label2;          // the port and the device listened on (empty for a saved capture)
-  QPlainTextEdit* Text11;  // the capture text
-  QLineEdit* Text10;       // the trigger: each received line changes it once
-  QLineEdit* Text1;        // the nine last received lines, Text1 the oldest
-  QLineEdit* Text2;
-  QLineEdit* Text3;
-  QLineEdit* Text4;
-  QLineEdit* Text5;
-  QLineEdit* Text6;
-  QLineEdit* Text7;
-  QLineEdit* Text8;
-  QLineEdit* Text9;       // the newest received line
-  QPushButton* Command1;  // "Crear Impreso"
-  QPushButton* Command2;  // "Cancelar"
-  QPushButton* Command3;  // "Archivo"
+  using Ui::frmKVTmonitor::Frame1;    // "Aviso", holds the prompt until the first line arrives
+  using Ui::frmKVTmonitor::Label1;    // the prompt
+  using Ui::frmKVTmonitor::Label2;    // the port and device listened on (empty for a saved capture)
+  using Ui::frmKVTmonitor::Text11;    // the capture text
+  using Ui::frmKVTmonitor::Text10;    // the trigger: each received line changes it once
+  using Ui::frmKVTmonitor::Text1;     // the nine last received lines, Text1 the oldest
+  using Ui::frmKVTmonitor::Text2;
+  using Ui::frmKVTmonitor::Text3;
+  using Ui::frmKVTmonitor::Text4;
+  using Ui::frmKVTmonitor::Text5;
+  using Ui::frmKVTmonitor::Text6;
+  using Ui::frmKVTmonitor::Text7;
+  using Ui::frmKVTmonitor::Text8;
+  using Ui::frmKVTmonitor::Text9;     // the newest received line
+  using Ui::frmKVTmonitor::Command1;  // "Crear Impreso"
+  using Ui::frmKVTmonitor::Command2;  // "Cancelar"
+  using Ui::frmKVTmonitor::Command3;  // "Archivo"
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,19 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
-#include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "aconcurso1.h"
 #include "ansi_text.h"
@@ -44,12 +35,6 @@ namespace {
 const QString kUnsavedQuestion =
     QStringLiteral("Las Palomas no han sido Grabadas , ¿deseas continuar?.");
 
-QLineEdit* box(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
 // F1 without Shift, Ctrl or Alt: the help of a code or licence box.
 bool isHelpKey(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -67,55 +52,9 @@ bool noContests() {
 }  // namespace
 
 DatosConcur::DatosConcur(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("DatosConcur"));
-  setWindowTitle(QStringLiteral("Leer Reloj Quor"));
-
-  Text1 = box(this, "Text1");
-  Text2 = box(this, "Text2");
-  Text5 = box(this, "Text5");
-  Text8 = box(this, "Text8");
-  Text3 = box(this, "Text3");
-  Text4 = box(this, "Text4");
-  Text7 = box(this, "Text7");
-  Text6 = box(this, "Text6");
-  auto* contest = new QGroupBox(QStringLiteral("&Concurso"), this);
-  auto* contestLayout = new QGridLayout(contest);
-  contestLayout->addWidget(new QLabel(QStringLiteral("Codigo:")), 0, 0);
-  contestLayout->addWidget(Text1, 0, 1);
-  contestLayout->addWidget(Text2, 0, 2, 1, 3);
-  contestLayout->addWidget(new QLabel(QStringLiteral("FSuelta :")), 1, 0);
-  contestLayout->addWidget(Text5, 1, 1);
-  contestLayout->addWidget(new QLabel(QStringLiteral("FEnceste")), 1, 2);
-  contestLayout->addWidget(Text8, 1, 3);
-  auto* member = new QGroupBox(QStringLiteral("&Socios"), this);
-  auto* memberLayout = new QGridLayout(member);
-  auto* licenceLabel = new QLabel(QStringLiteral("&Licencia :"));
-  licenceLabel->setBuddy(Text3);
-  memberLayout->addWidget(licenceLabel, 0, 0);
-  memberLayout->addWidget(Text3, 0, 1);
-  memberLayout->addWidget(Text4, 0, 2);
-  memberLayout->addWidget(Text7, 0, 3);
-
-  Option1 = new QRadioButton(QStringLiteral("Enceste"));
-  Option1->setObjectName(QStringLiteral("Option1"));
-  Option2 = new QRadioButton(QStringLiteral("Comprobacion"));
-  Option2->setObjectName(QStringLiteral("Option2"));
-  auto* listType = new QGroupBox(QStringLiteral("Tipo de Archivo"), this);
-  auto* listTypeLayout = new QHBoxLayout(listType);
-  listTypeLayout->addWidget(Option1);
-  listTypeLayout->addWidget(Option2);
-
-  Command6 = new QPushButton(QStringLiteral("Leer Reloj"), this);
-  Command6->setObjectName(QStringLiteral("Command6"));
-  Command1 = new QPushButton(QStringLiteral("Grabar Archivo"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  for (QPushButton* button : {Command6, Command1}) {
-    button->setAutoDefault(false);
-    button->setEnabled(false);
-  }
-  ListView1 = new QTreeWidget(this);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
-  ListView1->setRootIsDecorated(false);
+  setupUi(this);
+  // The toolbar stands above the margins, where a window's menu bar goes.
+  screenLayout->setMenuBar(Toolbar1);
   ListView1->setHeaderLabels(contestColumns());
   fitContestColumns(ListView1);
   for (int column = 0; column < ListView1->columnCount(); ++column) {
@@ -124,30 +63,6 @@ DatosConcur::DatosConcur(QWidget* parent) : QWidget(parent, Qt::Window) {
                                                                : Qt::AlignHCenter;
     ListView1->headerItem()->setTextAlignment(column, alignment);
   }
-  Label35 = new QLabel(QStringLiteral("Palomas Leidas"), this);
-  Label35->setObjectName(QStringLiteral("Label35"));
-  Label4 = new QLabel(this);
-  Label4->setObjectName(QStringLiteral("Label4"));
-
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  col3 = toolButton(Toolbar1, "col3", QStringLiteral("Ir a otro Socio"));
-  col4 = toolButton(Toolbar1, "col4", QString());
-  col6 = toolButton(Toolbar1, "col6", QStringLiteral("Ir a Concurso"));
-  col7 = toolButton(Toolbar1, "col7", QString());
-  col5 = toolButton(Toolbar1, "col5", QStringLiteral("Salir"));
-
-  auto* layout = new QGridLayout(this);
-  layout->setMenuBar(Toolbar1);
-  layout->addWidget(contest, 0, 0, 1, 2);
-  layout->addWidget(member, 1, 0, 1, 2);
-  layout->addWidget(listType, 2, 0);
-  layout->addWidget(Command6, 2, 1);
-  layout->addWidget(Text6, 3, 0, 1, 2);
-  layout->addWidget(ListView1, 4, 0, 1, 2);
-  layout->addWidget(Label35, 5, 0);
-  layout->addWidget(Label4, 5, 1);
-  layout->addWidget(Command1, 6, 1);
 
   enterMovesFocus(this);
   selectAllOnFocus(Text1);

@@ -7,18 +7,11 @@
 
 #include "form_keys.h"
 #include "reading_screen.h"
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolBar;
-class QTreeWidget;
+#include "ui_datos_concur.h"
 
 namespace kvt {
 
-class DatosConcur : public QWidget, public ReadingScreen {
+class DatosConcur : public QWidget, public ReadingScreen, private Ui::DatosConcur {
   Q_OBJECT
 
  public:
@@ -33,27 +26,27 @@ class DatosConcur : public QWidget, public ReadingScreen {
   StoringRuleKind storingRule() const override { return StoringRuleKind::Contest; }
   void fillFrom(const CaptureText& capture, QWidget* window) override;
 
-  QLineEdit* Text1;        // contest code
-  QLineEdit* Text2;        // contest name
-  QLineEdit* Text5;        // release date
-  QLineEdit* Text8;        // basketing date
-  QLineEdit* Text3;        // member licence
-  QLineEdit* Text4;        // member name
-  QLineEdit* Text7;        // the member's clock number
-  QRadioButton* Option1;   // "Enceste": the basketing list
-  QRadioButton* Option2;   // "Comprobacion": the checking list
-  QPushButton* Command6;   // "Leer Reloj"
-  QLineEdit* Text6;        // the header line of the captured list
-  QTreeWidget* ListView1;  // one row per pigeon
-  QLabel* Label35;         // pigeons read
-  QPushButton* Command1;   // "Grabar Archivo"
-  QLabel* Label4;          // pigeons written
-  QToolBar* Toolbar1;
-  QAction* col3;  // "Ir a otro Socio"
-  QAction* col6;  // "Ir a Concurso"
-  QAction* col5;  // "Salir"
-  QAction* col4;  // without text, does nothing
-  QAction* col7;  // without text, does nothing
+  using Ui::DatosConcur::Text1;      // contest code
+  using Ui::DatosConcur::Text2;      // contest name
+  using Ui::DatosConcur::Text5;      // release date
+  using Ui::DatosConcur::Text8;      // basketing date
+  using Ui::DatosConcur::Text3;      // member licence
+  using Ui::DatosConcur::Text4;      // member name
+  using Ui::DatosConcur::Text7;      // the member's clock number
+  using Ui::DatosConcur::Option1;    // "Enceste": the basketing list
+  using Ui::DatosConcur::Option2;    // "Comprobacion": the checking list
+  using Ui::DatosConcur::Command6;   // "Leer Reloj"
+  using Ui::DatosConcur::Text6;      // the header line of the captured list
+  using Ui::DatosConcur::ListView1;  // one row per pigeon
+  using Ui::DatosConcur::Label35;    // pigeons read
+  using Ui::DatosConcur::Command1;   // "Grabar Archivo"
+  using Ui::DatosConcur::Label4;     // pigeons written
+  using Ui::DatosConcur::Toolbar1;
+  using Ui::DatosConcur::col3;       // "Ir a otro Socio"
+  using Ui::DatosConcur::col6;       // "Ir a Concurso"
+  using Ui::DatosConcur::col5;       // "Salir"
+  using Ui::DatosConcur::col4;       // without text, does nothing
+  using Ui::DatosConcur::col7;       // without text, does nothing
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,12 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolBar>
-#include <QTreeWidget>
 
 #include "ansi_text.h"
 #include "app_state.h"
@@ -25,37 +19,11 @@
 namespace kvt {
 
 DatosPalo::DatosPalo(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("DatosPalo"));
-  setWindowTitle(QStringLiteral("Extraer Palomas y hacer Archivo desde el Reloj"));
-
-  Text6 = new QLineEdit(this);
-  Text6->setObjectName(QStringLiteral("Text6"));
-  ListView1 = new QTreeWidget(this);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
-  ListView1->setRootIsDecorated(false);
+  setupUi(this);
+  // The toolbar stands above the margins, where a window's menu bar goes.
+  screenLayout->setMenuBar(Toolbar1);
   ListView1->setHeaderLabels(archiveColumns());
   fitArchiveColumns(ListView1);
-  Label35 = new QLabel(this);
-  Label35->setObjectName(QStringLiteral("Label35"));
-  Label4 = new QLabel(this);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Command6 = new QPushButton(QStringLiteral("Leer Reloj"), this);
-  Command6->setObjectName(QStringLiteral("Command6"));
-  Command1 = new QPushButton(QStringLiteral("Grabar Archivo"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  for (QPushButton* button : {Command6, Command1}) button->setAutoDefault(false);
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  col5 = toolButton(Toolbar1, "col5", QStringLiteral("Salir"));
-
-  auto* layout = new QGridLayout(this);
-  layout->setMenuBar(Toolbar1);
-  layout->addWidget(Command6, 0, 1);
-  layout->addWidget(Text6, 1, 0, 1, 2);
-  layout->addWidget(ListView1, 2, 0, 1, 2);
-  layout->addWidget(Label35, 3, 0);
-  layout->addWidget(Label4, 3, 1);
-  layout->addWidget(Command1, 4, 1);
 
   enterMovesFocus(this);
   connect(Command6, &QPushButton::clicked, this, [this] { readClock(*this, objectName()); });

@@ -6,17 +6,11 @@
 #include <QWidget>
 
 #include "reading_screen.h"
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolBar;
-class QTreeWidget;
+#include "ui_datos_palo.h"
 
 namespace kvt {
 
-class DatosPalo : public QWidget, public ReadingScreen {
+class DatosPalo : public QWidget, public ReadingScreen, private Ui::DatosPalo {
   Q_OBJECT
 
  public:
@@ -29,14 +23,14 @@ class DatosPalo : public QWidget, public ReadingScreen {
   StoringRuleKind storingRule() const override { return StoringRuleKind::Archive; }
   void fillFrom(const CaptureText& capture, QWidget* window) override;
 
-  QLineEdit* Text6;        // the header line of the archive list
-  QTreeWidget* ListView1;  // one row per pigeon
-  QLabel* Label35;         // pigeons read
-  QLabel* Label4;          // pigeons written
-  QPushButton* Command6;   // "Leer Reloj"
-  QPushButton* Command1;   // "Grabar Archivo"
-  QToolBar* Toolbar1;
-  QAction* col5;  // "Salir"
+  using Ui::DatosPalo::Text6;      // the header line of the archive list
+  using Ui::DatosPalo::ListView1;  // one row per pigeon
+  using Ui::DatosPalo::Label35;    // pigeons read
+  using Ui::DatosPalo::Label4;     // pigeons written
+  using Ui::DatosPalo::Command6;   // "Leer Reloj"
+  using Ui::DatosPalo::Command1;   // "Grabar Archivo"
+  using Ui::DatosPalo::Toolbar1;
+  using Ui::DatosPalo::col5;  // "Salir"
 
  protected:
   bool event(QEvent* event) override;

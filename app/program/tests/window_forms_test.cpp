@@ -9,10 +9,17 @@
 #include "aconcurso1.h"
 #include "asocio1.h"
 #include "concurso1.h"
+#include "configuracion.h"
+#include "datos_concur.h"
+#include "datos_palo.h"
 #include "frm_acerca.h"
 #include "frm_exportar.h"
 #include "frm_guia.h"
 #include "frm_importar.h"
+#include "frm_kvt_monitor.h"
+#include "frm_main.h"
+#include "frm_options.h"
+#include "frm_servidor.h"
 #include "shell_fixture.h"
 #include "socio1.h"
 
@@ -33,6 +40,14 @@ void PrintTo(const FormCase& c, std::ostream* out) {
 template <typename Window, typename... Arguments>
 std::function<std::unique_ptr<QWidget>()> opening(Arguments... arguments) {
   return [=] { return std::unique_ptr<QWidget>(new Window(arguments...)); };
+}
+
+// The capture window of a pigeon screen that lives as long as the window does.
+std::unique_ptr<QWidget> captureWindow() {
+  auto* screen = new DatosPalo;
+  auto window = std::make_unique<frmKVTmonitor>(*screen);
+  QObject::connect(window.get(), &QObject::destroyed, [screen] { delete screen; });
+  return window;
 }
 
 QStringList tabOrder(QWidget* window) {
@@ -96,7 +111,38 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"frmGuia",
                  opening<frmGuia>(QStringLiteral("programa")),
                  {"Buscar", "Siguiente", "Indice", "Texto"},
-                 {}}),
+                 {}},
+        FormCase{
+            "DatosPalo", opening<DatosPalo>(), {"Text6", "ListView1", "Command6", "Command1"}, {}},
+        FormCase{"DatosConcur",
+                 opening<DatosConcur>(),
+                 {"Text1", "Text2", "Text5", "Text8", "Text3", "Text4", "Text7", "Text6", "Option1",
+                  "Option2", "Command6", "Command1", "ListView1"},
+                 {}},
+        // The hidden trigger keeps its place after the capture text.
+        FormCase{"frmKVTmonitor",
+                 captureWindow,
+                 {"Text11", "Text10", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                  "Text8", "Text9", "Command1", "Command2", "Command3"},
+                 {}},
+        // The port box comes first, the list of devices after "Grabar", as it was designed.
+        FormCase{"frmOptions",
+                 opening<frmOptions>(),
+                 {"Com", "Printer", "Return", "Dispositivos", "Usar"},
+                 {}},
+        FormCase{"frmServidor",
+                 opening<frmServidor>(),
+                 {"Local", "Servidor", "Host", "Puerto", "qt_spinbox_lineedit", "BaseDatos",
+                  "Usuario", "Clave", "Probar", "Copiar", "Grabar", "Salir"},
+                 {}},
+        // The orders run as their frames stand: contests, members, arrivals.
+        FormCase{"Configuracion",
+                 opening<Configuracion>(),
+                 {"Text1", "Text2", "chooseFolder", "Option7", "Option8", "Option5", "Option6",
+                  "Option3", "Option4", "confModificar", "ConfAceptar", "confSalir"},
+                 {}},
+        // The main window is worked with its menus and toolbar, which take no focus.
+        FormCase{"frmMain", opening<frmMain>(), {}, {}}),
     [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

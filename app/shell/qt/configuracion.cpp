@@ -2,16 +2,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "app_state.h"
@@ -27,7 +17,7 @@ namespace kvt {
 namespace {
 
 struct OptionField {
-  QRadioButton* Configuracion::*option;
+  QRadioButton* Ui::Configuracion::*option;
   bool (ClubConfig::*shown)() const;
   void (ClubConfig::*stored)(bool);
 };
@@ -42,82 +32,14 @@ constexpr OptionField kOptionFields[] = {
     {&Configuracion::Option7, &ClubConfig::contestsByCode, &ClubConfig::setContestsByCode},
     {&Configuracion::Option8, &ClubConfig::contestsByDate, &ClubConfig::setContestsByDate}};
 
-QRadioButton* option(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QRadioButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
-// A frame holding one pair of option buttons, of which exactly one is chosen.
-QGroupBox* pair(const QString& title, QRadioButton* first, QRadioButton* second) {
-  auto* frame = new QGroupBox(title);
-  auto* layout = new QVBoxLayout(frame);
-  layout->addWidget(first);
-  layout->addWidget(second);
-  return frame;
-}
-
 }  // namespace
 
 Configuracion::Configuracion(QWidget* parent) : QDialog(parent) {
+  setupUi(this);
+  // A form names its window as a C++ name, without the accent the window's name has always had.
   setObjectName(QStringLiteral("Configuración"));
-  setWindowTitle(QStringLiteral("Configuración de la Aplicación "));
-
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text2 = new QLineEdit(this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  auto* nameLabel = new QLabel(QStringLiteral("Nombre S&istema"), this);
-  nameLabel->setBuddy(Text1);
-  auto* folderLabel = new QLabel(QStringLiteral("&Rta Doc"), this);
-  folderLabel->setBuddy(Text2);
-  chooseFolder = new QPushButton(QStringLiteral("..."), this);
-  chooseFolder->setObjectName(QStringLiteral("chooseFolder"));
-  chooseFolder->setToolTip(QStringLiteral("Elegir la carpeta de documentos"));
-
-  Option3 = option(this, "Option3", QStringLiteral("Enceste"));
-  Option4 = option(this, "Option4", QStringLiteral("LLegada"));
-  Option5 = option(this, "Option5", QStringLiteral("Licencia"));
-  Option6 = option(this, "Option6", QStringLiteral("Nombre"));
-  Option7 = option(this, "Option7", QStringLiteral("Codigo"));
-  Option8 = option(this, "Option8", QStringLiteral("Fecha"));
-  auto* order = new QGroupBox(QStringLiteral("Criterio de Ordenación"), this);
-  auto* orderLayout = new QHBoxLayout(order);
-  orderLayout->addWidget(pair(QStringLiteral("Concurso"), Option7, Option8));
-  orderLayout->addWidget(pair(QStringLiteral("Socio"), Option5, Option6));
-  orderLayout->addWidget(pair(QStringLiteral("LLegadas"), Option3, Option4));
-
-  confModificar = new QPushButton(QStringLiteral("&Modificar"), this);
-  confModificar->setObjectName(QStringLiteral("confModificar"));
-  ConfAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-  ConfAceptar->setObjectName(QStringLiteral("ConfAceptar"));
-  confSalir = new QPushButton(QStringLiteral("&Salir"), this);
-  confSalir->setObjectName(QStringLiteral("confSalir"));
-  for (QPushButton* button : {confModificar, ConfAceptar, confSalir, chooseFolder}) {
-    button->setAutoDefault(false);
-  }
-
-  auto* menus = new QMenuBar(this);
-  conf = menus->addMenu(QStringLiteral("Configuración"));
-  conf->setObjectName(QStringLiteral("conf"));
-  Opciones = conf->addAction(QStringLiteral("&Opciones"));
-  Opciones->setObjectName(QStringLiteral("Opciones"));
-  Registros = conf->addAction(QStringLiteral("&Registros: local o servidor..."));
-  Registros->setObjectName(QStringLiteral("Registros"));
-
-  auto* layout = new QGridLayout(this);
-  layout->setMenuBar(menus);
-  layout->addWidget(nameLabel, 0, 0);
-  layout->addWidget(Text1, 0, 1, 1, 3);
-  layout->addWidget(folderLabel, 1, 0);
-  auto* folderRow = new QHBoxLayout;
-  folderRow->addWidget(Text2);
-  folderRow->addWidget(chooseFolder);
-  layout->addLayout(folderRow, 1, 1, 1, 3);
-  layout->addWidget(order, 2, 0, 1, 4);
-  layout->addWidget(confModificar, 3, 1);
-  layout->addWidget(ConfAceptar, 3, 2);
-  layout->addWidget(confSalir, 3, 3);
+  // The menu bar stands above the margins, as a main window's does.
+  windowLayout->setMenuBar(menus);
 
   enterMovesFocus(this);
   selectAllOnFocus(Text1);

@@ -5,37 +5,31 @@
 
 #include <QDialog>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QAction;
-class QPushButton;
-class QRadioButton;
+#include "ui_configuracion.h"
 
 namespace kvt {
 
-class Configuracion : public QDialog {
+class Configuracion : public QDialog, private Ui::Configuracion {
   Q_OBJECT
 
  public:
   explicit Configuracion(QWidget* parent = nullptr);
 
-  QLineEdit* Text1;           // the system name
-  QLineEdit* Text2;           // the documents folder
-  QPushButton* chooseFolder;  // "...": the folder dialog, whose choice goes into Text2
-  QRadioButton* Option3;      // "Enceste": arrivals as basketing
-  QRadioButton* Option4;      // "LLegada": arrivals as arrival
-  QRadioButton* Option5;      // "Licencia": members by licence
-  QRadioButton* Option6;      // "Nombre": members by name
-  QRadioButton* Option7;      // "Codigo": contests by code
-  QRadioButton* Option8;      // "Fecha": contests by date
-  QPushButton* confModificar;
-  QPushButton* ConfAceptar;
-  QPushButton* confSalir;
-  QMenu* conf;        // "Configuración"
-  QAction* Opciones;  // "&Opciones", which does nothing
-  QAction* Registros;  // where the registers live: this PC or a server (frmServidor)
+  using Ui::Configuracion::Text1;         // the system name
+  using Ui::Configuracion::Text2;         // the documents folder
+  using Ui::Configuracion::chooseFolder;  // "...": the folder dialog, whose choice goes into Text2
+  using Ui::Configuracion::Option3;       // "Enceste": arrivals as basketing
+  using Ui::Configuracion::Option4;       // "LLegada": arrivals as arrival
+  using Ui::Configuracion::Option5;       // "Licencia": members by licence
+  using Ui::Configuracion::Option6;       // "Nombre": members by name
+  using Ui::Configuracion::Option7;       // "Codigo": contests by code
+  using Ui::Configuracion::Option8;       // "Fecha": contests by date
+  using Ui::Configuracion::confModificar;
+  using Ui::Configuracion::ConfAceptar;
+  using Ui::Configuracion::confSalir;
+  using Ui::Configuracion::conf;       // "Configuración"
+  using Ui::Configuracion::Opciones;   // "&Opciones", which does nothing
+  using Ui::Configuracion::Registros;  // where the registers live: here or a server (frmServidor)
 
  private:
   void showRecord();

@@ -5,11 +5,9 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPointer>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
-#include <QToolBar>
 #include <memory>
 
 #include "clock_session.h"
@@ -22,16 +20,6 @@
 
 namespace kvt {
 
-namespace {
-
-QAction* namedAction(QObject* parent, const char* name, const QString& text) {
-  auto* action = new QAction(text, parent);
-  action->setObjectName(QLatin1String(name));
-  return action;
-}
-
-}  // namespace
-
 void setStatusText(const QString& text) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (auto* main = qobject_cast<frmMain*>(window)) main->texto->setText(text);
@@ -39,13 +27,10 @@ void setStatusText(const QString& text) {
 }
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("QuorKVT"));
-  resize(800, 560);
-  buildMenu();
-  buildToolbar();
+  setupUi(this);
+  wireMenu();
+  wireToolbar();
   buildStatusBar();
-  setCentralWidget(new QWidget(this));
 }
 
 QString frmMain::load(const QString& programFolder) {
@@ -56,30 +41,7 @@ QString frmMain::load(const QString& programFolder) {
   return {};
 }
 
-void frmMain::buildMenu() {
-  manteni = menuBar()->addMenu(QStringLiteral("&1 Mantenimiento"));
-  manteni->setObjectName(QStringLiteral("manteni"));
-  Socio = namedAction(this, "Socio", QStringLiteral("Socio"));
-  concurso = namedAction(this, "concurso", QStringLiteral("Concursos"));
-  Opciones = namedAction(this, "Opciones", QStringLiteral("Opciones"));
-  Importar = namedAction(this, "Importar", QStringLiteral("Importar…"));
-  Exportar = namedAction(this, "Exportar", QStringLiteral("Exportar…"));
-  manteni->addActions({Socio, concurso, Opciones, Importar, Exportar});
-  Lista = menuBar()->addMenu(QStringLiteral("&2 Archivos"));
-  Lista->setObjectName(QStringLiteral("Lista"));
-  Reloj = namedAction(this, "Reloj", QStringLiteral("Enc/Comp"));
-  Palo = namedAction(this, "Palo", QStringLiteral("Palomas"));
-  Lista->addActions({Reloj, Palo});
-  config = namedAction(this, "config", QStringLiteral("&4 Configuracion"));
-  Salir = namedAction(this, "Salir", QStringLiteral("&5 Salir"));
-  menuBar()->addAction(config);
-  menuBar()->addAction(Salir);
-  Ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
-  Ayuda->setObjectName(QStringLiteral("Ayuda"));
-  Guia = namedAction(this, "Guia", QStringLiteral("Guía del usuario"));
-  Acerca = namedAction(this, "Acerca", QStringLiteral("Acerca de QuorKVT"));
-  Ayuda->addActions({Guia, Acerca});
-
+void frmMain::wireMenu() {
   // The registers, the reading screens and the help are not part of the program yet.
   for (QAction* later : {Socio, concurso, Importar, Exportar, Reloj, Palo, Guia, Acerca})
     later->setEnabled(false);
@@ -88,32 +50,19 @@ void frmMain::buildMenu() {
   connect(Salir, &QAction::triggered, this, &frmMain::leave);
 }
 
-void frmMain::buildToolbar() {
-  Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setMovable(false);
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+void frmMain::wireToolbar() {
+  // The style's own icons, which a form cannot name, and the buttons not offered yet.
   const QStyle* look = style();
-  boton1 = namedAction(this, "boton1", QStringLiteral("Socios"));
   boton1->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
-  boton2 = namedAction(this, "boton2", QStringLiteral("Concursos"));
   boton2->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
-  boton3 = namedAction(this, "boton3", QStringLiteral("Enc/Comp"));
   boton3->setIcon(look->standardIcon(QStyle::SP_DriveHDIcon));
-  boton3->setToolTip(QStringLiteral("Enceste/Comprobacion"));
-  boton6 = namedAction(this, "boton6", QStringLiteral("Palomas"));
   boton6->setIcon(look->standardIcon(QStyle::SP_FileDialogListView));
-  boton6->setToolTip(QStringLiteral("Palomas"));
-  boton5 = namedAction(this, "boton5", QStringLiteral("Salir"));
   boton5->setIcon(look->standardIcon(QStyle::SP_DialogCloseButton));
-  Toolbar1->addActions({boton1, boton2, boton3, boton6, boton5});
   for (QAction* later : {boton1, boton2, boton3, boton6}) later->setEnabled(false);
   connect(boton5, &QAction::triggered, this, &frmMain::leave);
 }
 
 void frmMain::buildStatusBar() {
-  StatusBar1 = statusBar();
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   texto = new QLabel(StatusBar1);
   texto->setObjectName(QStringLiteral("texto"));
   date_ = new QLabel(StatusBar1);

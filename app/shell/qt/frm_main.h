@@ -5,19 +5,17 @@
 #include <QMainWindow>
 #include <functional>
 
-class QAction;
+#include "ui_frm_main.h"
+
 class QDialog;
 class QLabel;
-class QMenu;
-class QStatusBar;
-class QToolBar;
 
 namespace kvt {
 
 // Writes a screen's prompt into the main window's "texto" status panel.
 void setStatusText(const QString& text);
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, private Ui::frmMain {
   Q_OBJECT
 
  public:
@@ -39,28 +37,28 @@ class frmMain : public QMainWindow {
   void leave();
 
   // Menu, in order.
-  QMenu* manteni;     // "&1 Mantenimiento"
-  QAction* Socio;     // member register
-  QAction* concurso;  // contest register
-  QAction* Opciones;  // port and printer options
-  QAction* Importar;  // "Importar…": a register brought in from a database or a spreadsheet
-  QAction* Exportar;  // "Exportar…": a register written to a spreadsheet
-  QMenu* Lista;       // "&2 Archivos"
-  QAction* Reloj;     // contest clock reading
-  QAction* Palo;      // pigeon extraction
-  QAction* config;    // the configuration record
-  QAction* Salir;     // leaving
-  QMenu* Ayuda;       // "&Ayuda"
-  QAction* Guia;      // "Guía del usuario"
-  QAction* Acerca;    // "Acerca de QuorKVT": versions and the program's places
+  using Ui::frmMain::manteni;   // "&1 Mantenimiento"
+  using Ui::frmMain::Socio;     // member register
+  using Ui::frmMain::concurso;  // contest register
+  using Ui::frmMain::Opciones;  // port and printer options
+  using Ui::frmMain::Importar;  // "Importar…": a register brought in from a database or spreadsheet
+  using Ui::frmMain::Exportar;  // "Exportar…": a register written to a spreadsheet
+  using Ui::frmMain::Lista;     // "&2 Archivos"
+  using Ui::frmMain::Reloj;     // contest clock reading
+  using Ui::frmMain::Palo;      // pigeon extraction
+  using Ui::frmMain::config;    // the configuration record
+  using Ui::frmMain::Salir;     // leaving
+  using Ui::frmMain::Ayuda;     // "&Ayuda"
+  using Ui::frmMain::Guia;      // "Guía del usuario"
+  using Ui::frmMain::Acerca;    // "Acerca de QuorKVT": versions and the program's places
   // Toolbar buttons, by key.
-  QToolBar* Toolbar1;
-  QAction* boton1;  // "Socios"
-  QAction* boton2;  // "Concursos"
-  QAction* boton3;  // "Enc/Comp"
-  QAction* boton6;  // "Palomas"
-  QAction* boton5;  // "Salir"
-  QStatusBar* StatusBar1;
+  using Ui::frmMain::Toolbar1;
+  using Ui::frmMain::boton1;  // "Socios"
+  using Ui::frmMain::boton2;  // "Concursos"
+  using Ui::frmMain::boton3;  // "Enc/Comp"
+  using Ui::frmMain::boton6;  // "Palomas"
+  using Ui::frmMain::boton5;  // "Salir"
+  using Ui::frmMain::StatusBar1;
   QLabel* texto;  // the status panel other screens write their prompts into
 
  protected:
@@ -68,8 +66,8 @@ class frmMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildMenu();
-  void buildToolbar();
+  void wireMenu();
+  void wireToolbar();
   void buildStatusBar();
   void closeOtherWindows();
   void showOptions();

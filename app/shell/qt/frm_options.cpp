@@ -1,11 +1,6 @@
 #include "frm_options.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -18,43 +13,8 @@
 namespace kvt {
 
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmOptions"));
+  setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Opcion"));
-  setProperty("Tag", QStringLiteral("1000"));
-
-  Label1 = new QLabel(QStringLiteral("COM puerto numero "), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Com = new QComboBox(this);
-  Com->setObjectName(QStringLiteral("Com"));
-  Com->setEditable(true);
-  Printer = new QCheckBox(QStringLiteral("Pedir Impresora"), this);
-  Printer->setObjectName(QStringLiteral("Printer"));
-  Return = new QPushButton(QStringLiteral("Grabar"), this);
-  Return->setObjectName(QStringLiteral("Return"));
-  Return->setAutoDefault(false);
-
-  Label2 = new QLabel(QStringLiteral("Dispositivos serie conectados"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Dispositivos = new QTreeWidget(this);
-  Dispositivos->setObjectName(QStringLiteral("Dispositivos"));
-  Dispositivos->setHeaderLabels(
-      {QStringLiteral("Puerto"), QStringLiteral("Dispositivo"), QStringLiteral("Conectado como")});
-  Dispositivos->setRootIsDecorated(false);
-  Dispositivos->setMinimumWidth(560);
-  Usar = new QPushButton(QStringLiteral("&Usar este dispositivo"), this);
-  Usar->setObjectName(QStringLiteral("Usar"));
-  Usar->setAutoDefault(false);
-  Usar->setEnabled(false);
-
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(Label1, 0, 0);
-  layout->addWidget(Com, 0, 1);
-  layout->addWidget(Label2, 1, 0, 1, 2);
-  layout->addWidget(Dispositivos, 2, 0, 1, 2);
-  layout->addWidget(Usar, 3, 1);
-  layout->addWidget(Printer, 4, 0, 1, 2);
-  layout->addWidget(Return, 5, 1);
 
   Com->setEditText(puertoCom);
   Printer->setChecked(pedirImpresora.trimmed().toInt() == 1);

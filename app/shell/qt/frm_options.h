@@ -7,16 +7,11 @@
 #include <vector>
 
 #include "serial_devices.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "ui_frm_options.h"
 
 namespace kvt {
 
-class frmOptions : public QDialog {
+class frmOptions : public QDialog, private Ui::frmOptions {
   Q_OBJECT
 
  public:
@@ -28,13 +23,13 @@ class frmOptions : public QDialog {
   // The chosen device's COM number (its ports entry written when it had none) becomes the port.
   void useDevice();
 
-  QLabel* Label1;
-  QComboBox* Com;       // the port number
-  QCheckBox* Printer;   // "Pedir Impresora"
-  QPushButton* Return;  // "Grabar"
-  QLabel* Label2;       // "Dispositivos serie conectados"
-  QTreeWidget* Dispositivos;  // port, device name, the device it stands for
-  QPushButton* Usar;          // "Usar este dispositivo"
+  using Ui::frmOptions::Label1;
+  using Ui::frmOptions::Com;           // the port number
+  using Ui::frmOptions::Printer;       // "Pedir Impresora"
+  using Ui::frmOptions::Return;        // "Grabar"
+  using Ui::frmOptions::Label2;        // "Dispositivos serie conectados"
+  using Ui::frmOptions::Dispositivos;  // port, device name, the device it stands for
+  using Ui::frmOptions::Usar;          // "Usar este dispositivo"
 
   DeviceFolders deviceFolders = systemDeviceFolders();  // tests scan a tree of their own
 

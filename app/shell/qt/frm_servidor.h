@@ -8,31 +8,27 @@
 #include <QDialog>
 
 #include "register_server.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
+#include "ui_frm_servidor.h"
 
 namespace kvt {
 
-class frmServidor : public QDialog {
+class frmServidor : public QDialog, private Ui::frmServidor {
   Q_OBJECT
 
  public:
   explicit frmServidor(QWidget* parent = nullptr);
 
-  QRadioButton* Local;     // "Local"
-  QRadioButton* Servidor;  // "Servidor"
-  QLineEdit* Host;
-  QSpinBox* Puerto;
-  QLineEdit* BaseDatos;
-  QLineEdit* Usuario;
-  QLineEdit* Clave;        // kept in memory for this run, never stored
-  QPushButton* Probar;
-  QPushButton* Copiar;     // "Copiar los registros locales al servidor"
-  QPushButton* Grabar;
-  QPushButton* Salir;
+  using Ui::frmServidor::Local;     // "Local"
+  using Ui::frmServidor::Servidor;  // "Servidor"
+  using Ui::frmServidor::Host;
+  using Ui::frmServidor::Puerto;
+  using Ui::frmServidor::BaseDatos;
+  using Ui::frmServidor::Usuario;
+  using Ui::frmServidor::Clave;     // kept in memory for this run, never stored
+  using Ui::frmServidor::Probar;
+  using Ui::frmServidor::Copiar;    // "Copiar los registros locales al servidor"
+  using Ui::frmServidor::Grabar;
+  using Ui::frmServidor::Salir;
 
   ServerSettings shown() const;
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,43 +10,24 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "form_keys.h"
-#include "hint_panel.h"
-#include "order_panel.h"
-#include "search_panel.h"
 
 namespace kvt {
 
 RegisterBrowser::RegisterBrowser(QWidget* parent, const char* name, QTreeWidget* list,
                                  const QString& first, const QString& second)
     : QDialog(parent), ListView1(list) {
-  setObjectName(QLatin1String(name));
+  // The list, made first by the register's own list maker, leads the focus order.
   ListView1->setParent(this);
-  auto* orderBox = new OrderPanel(this);
-  orderBox->setFirstOrder(first);
-  orderBox->setSecondOrder(second);
-  Frame3 = orderBox;
-  Option1 = orderBox->Option1;
-  Option2 = orderBox->Option2;
-  auto* searchBox = new SearchPanel(this);
-  Frame1 = searchBox;
-  Text1 = searchBox->Text1;
-  Command1 = searchBox->Command1;
-  Command2 = searchBox->Command2;
-  auto* hints = new HintPanel(this);
-  hints->setHints({QStringLiteral("5 Buscar"), QStringLiteral("9 Salir")});
-  Frame2 = hints;
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(Toolbar1);
-  layout->addWidget(ListView1, 1);
-  layout->addWidget(Frame3);
-  layout->addWidget(Frame1);
-  layout->addWidget(Frame2);
+  setupUi(this);
+  setObjectName(QLatin1String(name));
+  // The toolbar stands above the margins, where a dialog's menu bar goes.
+  browserLayout->setMenuBar(Toolbar1);
+  browserLayout->insertWidget(0, ListView1, 1);
+  Frame3->setFirstOrder(first);
+  Frame3->setSecondOrder(second);
+  takeControls(Frame3, Frame1);
 
   selectAllOnFocus(Text1);
   // The browser sees every key, and its controls' focus, first.

@@ -8,29 +8,21 @@
 #include <functional>
 
 #include "register_parts.h"
-
-class QAction;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolBar;
+#include "ui_register_browser.h"
 
 namespace kvt {
 
-class RegisterBrowser : public QDialog {
+class RegisterBrowser : public QDialog, public RegisterPanelControls, private Ui::RegisterBrowser {
   Q_OBJECT
 
  public:
   QTreeWidget* ListView1;  // the records
-  QGroupBox* Frame3;       // "&Ordenar por"
-  QRadioButton* Option1;   // the first order: by licence or code
-  QRadioButton* Option2;   // the second order: by name or date
-  QGroupBox* Frame1;       // the search panel
-  QLineEdit* Text1;        // the search pattern
-  QPushButton* Command1;   // "&Aceptar": search
-  QPushButton* Command2;   // "&Cancelar"
-  QWidget* Frame2;         // the key hints, shown while Ctrl is held
-  QToolBar* Toolbar1;
+  // The orders' Option1 and Option2 and the search panel's Text1, Command1 and Command2 come
+  // with RegisterPanelControls.
+  using Ui::RegisterBrowser::Frame3;  // "&Ordenar por"
+  using Ui::RegisterBrowser::Frame1;  // the search panel
+  using Ui::RegisterBrowser::Frame2;  // the key hints, shown while Ctrl is held
+  using Ui::RegisterBrowser::Toolbar1;
 
   // Enter and a double-click hand the licence or code of the chosen row to take and close the
   // browser; until then, and for a browser that no screen opened to pick, they pick nothing.
