@@ -42,13 +42,13 @@ int answerCommandLine(const QString& question, const QString& programFolder, std
   print(out, QStringLiteral("QuorKVT %1\n").arg(QLatin1String(QUORKVT_VERSION)));
   const link::LibraryCheck library = link::checkLibrary(programFolder);
   const QString path = QDir::toNativeSeparators(library.path);
-  if (!library.error.isEmpty()) {
+  if (!library.version) {
     print(err, QStringLiteral("QuorKVT: no se puede cargar la biblioteca de enlace con el reloj "
                               "%1: %2\n")
-                   .arg(path, library.error));
+                   .arg(path, errorText(library.version)));
     return 1;
   }
-  print(out, QStringLiteral("quorlink %1 %2\n").arg(versionText(library.version), path));
+  print(out, QStringLiteral("quorlink %1 %2\n").arg(versionText(*library.version), path));
   return 0;
 }
 
@@ -57,9 +57,9 @@ bool isGuidePdfRequest(int argc, char** argv) {
 }
 
 int printGuide(const QString& pdfFile, const QString& programFolder, std::FILE* err) {
-  const QString error = printGuideToPdf(programFolder, pdfFile);
-  if (error.isEmpty()) return 0;
-  print(err, QStringLiteral("QuorKVT: %1\n").arg(error));
+  const Result<void> printed = printGuideToPdf(programFolder, pdfFile);
+  if (printed) return 0;
+  print(err, QStringLiteral("QuorKVT: %1\n").arg(errorText(printed)));
   return 1;
 }
 

@@ -48,14 +48,14 @@ int runQuorKVT(const QString& programFolder, const std::function<void(frmMain&)>
   int status = 1;
   {
     frmMain main;
-    const QString error = main.load(programFolder);
-    if (error.isEmpty()) {
+    const Result<void> loaded = main.load(programFolder);
+    if (loaded) {
       offerScreens(main, programFolder);
       main.show();
       if (whenShown) QTimer::singleShot(0, &main, [&main, &whenShown] { whenShown(main); });
       status = QApplication::exec();
     } else {
-      showWarning(nullptr, error);
+      showWarning(nullptr, errorText(loaded));
     }
   }
   closeDatabases();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "result.h"
+
 namespace kvt {
 
 struct AccessTable {
@@ -15,15 +17,13 @@ struct AccessTable {
 
 class AccessDatabase {
  public:
-  // The database in that file; none, with the reason in error (in Spanish), when it cannot be
-  // read as one.
-  static std::unique_ptr<AccessDatabase> open(const std::string& path, std::string& error);
+  // The database in that file, unless it cannot be read as one.
+  static Result<std::unique_ptr<AccessDatabase>> open(const std::string& path);
   virtual ~AccessDatabase() = default;
 
   // The tables the database's users made, not the database's own (MSys...).
   virtual std::vector<std::string> tables() const = 0;
-  // False, with error, when the table cannot be read.
-  virtual bool read(const std::string& table, AccessTable& content, std::string& error) = 0;
+  virtual Result<AccessTable> read(const std::string& table) = 0;
 };
 
 }  // namespace kvt

@@ -27,14 +27,11 @@ class MdbDatabase : public AccessDatabase {
     return names;
   }
 
-  bool read(const std::string& table, AccessTable& content, std::string& error) override {
+  Result<AccessTable> read(const std::string& table) override {
     std::string name = table;
     MdbTableDef* def = mdb_read_table_by_name(handle_, name.data(), MDB_TABLE);
-    if (def == nullptr) {
-      error = "La base de datos no tiene la tabla " + table + ".";
-      return false;
-    }
-    content = {};
+    if (def == nullptr) return failure("La base de datos no tiene la tabla " + table + ".");
+    AccessTable content;
     mdb_read_columns(def);
     mdb_rewind_table(def);
     std::vector<std::vector<char>> cells(def->num_cols, std::vector<char>(MDB_BIND_SIZE));
@@ -51,7 +48,7 @@ class MdbDatabase : public AccessDatabase {
       content.rows.push_back(std::move(row));
     }
     mdb_free_tabledef(def);
-    return true;
+    return content;
   }
 
  private:
@@ -60,19 +57,16 @@ class MdbDatabase : public AccessDatabase {
 
 }  // namespace
 
-std::unique_ptr<AccessDatabase> AccessDatabase::open(const std::string& path, std::string& error) {
+Result<std::unique_ptr<AccessDatabase>> AccessDatabase::open(const std::string& path) {
   MdbHandle* handle = mdb_open(path.c_str(), MDB_NOFLAGS);
-  if (handle == nullptr) {
-    error = "No se puede leer " + path + " como una base de datos de Access.";
-    return nullptr;
-  }
+  if (handle == nullptr)
+    return failure("No se puede leer " + path + " como una base de datos de Access.");
   mdb_set_date_fmt(handle, "%d/%m/%Y");
   if (mdb_read_catalog(handle, MDB_ANY) == nullptr) {
     mdb_close(handle);
-    error = "No se puede leer el catálogo de la base de datos " + path + ".";
-    return nullptr;
+    return failure("No se puede leer el catálogo de la base de datos " + path + ".");
   }
-  return std::make_unique<MdbDatabase>(handle);
+  return std::unique_ptr<AccessDatabase>(std::make_unique<MdbDatabase>(handle));
 }
 
 }  // namespace kvt

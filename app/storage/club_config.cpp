@@ -91,21 +91,26 @@ void ClubConfig::setArrivalsAsArrival(bool yes) {
   set(kArrivalsAsArrival, yes);
 }
 
-QString ClubConfig::save() {
+Result<void> ClubConfig::save() {
   if (!record_.isOpen())
-    return QStringLiteral("No se pudo grabar la configuración: su tabla no está abierta.");
-  if (!begin()) return record_.lastError();
-  for (const FieldValue& value : pending_) record_.setValue(value.field, value.value);
-  if (!record_.update()) return record_.lastError();
+    return failure(QStringLiteral("No se pudo grabar la configuración: su tabla no está abierta."));
+  if (Result<void> begun = begin(); !begun) return begun;
+  if (Result<void> set = setAll(pending_); !set) {
+    record_.cancelUpdate();
+    return set;
+  }
+  if (Result<void> updated = record_.update(); !updated) return updated;
   pending_.clear();
   return {};
 }
 
-QString ClubConfig::addFirstRecord(const QString& connection) {
+Result<void> ClubConfig::addFirstRecord(const QString& connection) {
   RecordSet record;
-  if (!record.open(connection, selectAll())) return record.lastError();
+  if (Result<void> opened = record.open(connection, selectAll()); !opened) return opened;
   if (record.recordCount() > 0) return {};
-  return record.add(firstStartValues()) != 0 ? QString() : record.lastError();
+  if (const Result<qint64> added = record.add(firstStartValues()); !added)
+    return failure(added.error());
+  return {};
 }
 
 QVariant ClubConfig::value(const char* field) const {
@@ -122,15 +127,23 @@ void ClubConfig::set(const char* field, const QVariant& value) {
   pending_ << FieldValue{QLatin1String(field), value};
 }
 
-bool ClubConfig::begin() {
+Result<void> ClubConfig::begin() {
   if (record_.recordCount() > 0) return record_.edit();
   // An empty set may be a read that failed: the table is read again before its record is made
   // anew, so that a record that is there is never doubled.
-  if (!record_.requery()) return false;
+  if (Result<void> read = record_.requery(); !read) return read;
   if (record_.recordCount() > 0) return record_.edit();
   record_.addNew();
-  for (const FieldValue& value : firstStartValues()) record_.setValue(value.field, value.value);
-  return true;
+  return setAll(firstStartValues());
+}
+
+Result<void> ClubConfig::setAll(const FieldValues& values) {
+  for (const FieldValue& value : values) {
+    if (!record_.setValue(value.field, value.value))
+      return failure(QStringLiteral("No se pudo grabar la configuración: su tabla no tiene el campo ") +
+                     value.field + QLatin1Char('.'));
+  }
+  return {};
 }
 
 }  // namespace kvt

@@ -40,19 +40,20 @@ class ClubConfig {
 
   // Writes the values set, all together. A table that has lost its record (another program
   // removed it since the start, which makes one) gets it again: the first start's values with
-  // those set. Empty when written; else why not, in Spanish, and nothing was written.
-  [[nodiscard]] QString save();
+  // those set. When it fails, nothing was written.
+  Result<void> save();
 
   // Gives the configuration table on that connection the first start's record when it has none:
   // the system name "QuorKVT", no documents folder, contests by code, members by licence,
-  // arrivals as basketing. Empty when the table has its record; else why not, in Spanish.
-  [[nodiscard]] static QString addFirstRecord(const QString& connection);
+  // arrivals as basketing.
+  static Result<void> addFirstRecord(const QString& connection);
 
  private:
   QVariant value(const char* field) const;
   void set(const char* field, const QVariant& value);
-  // Begins the change of the record, or the adding of a lost one; false with the set's error.
-  bool begin();
+  // Begins the change of the record, or the adding of a lost one.
+  Result<void> begin();
+  Result<void> setAll(const FieldValues& values);
 
   RecordSet& record_;
   FieldValues pending_;

@@ -40,8 +40,8 @@ QString named(const Contest& contest) {
   return QStringLiteral("El concurso %1").arg(contest.code.trimmed());
 }
 
-std::optional<std::vector<Contest>> readAll(RecordSet& set, bool opened) {
-  if (!opened) return std::nullopt;
+Result<std::vector<Contest>> readAll(RecordSet& set, const Result<void>& opened) {
+  if (!opened) return failure(opened.error());
   std::vector<Contest> contests;
   for (set.moveFirst(); !set.eof(); set.moveNext()) contests.push_back(current(set));
   return contests;
@@ -56,7 +56,7 @@ std::pair<int, qint64> dateRank(const QVariant& stored) {
 
 }  // namespace
 
-bool ContestRegister::list(ContestOrder order) {
+Result<void> ContestRegister::list(ContestOrder order) {
   auto contests = readAll(set_, open(set_, order == ContestOrder::Code ? kCode : QString()));
   contests_ = contests ? std::move(*contests) : std::vector<Contest>();
   if (order == ContestOrder::Date) {
@@ -68,7 +68,8 @@ bool ContestRegister::list(ContestOrder order) {
       return rankA.first == 1 && spanishLess(a.release.toString(), b.release.toString());
     });
   }
-  return contests.has_value();
+  if (!contests) return failure(contests.error());
+  return {};
 }
 
 std::optional<Contest> ContestRegister::findCode(const QString& code) {
@@ -79,15 +80,15 @@ std::optional<Contest> ContestRegister::findCode(const QString& code) {
   return current(set);
 }
 
-QString ContestRegister::codeRefusal(const QString& code, std::int64_t contest) {
+Result<void> ContestRegister::checkCode(const QString& code, std::int64_t contest) {
   const QString wanted = code.trimmed();
-  if (wanted.isEmpty()) return QStringLiteral("Escriba el código del concurso.");
+  if (wanted.isEmpty()) return failure(QStringLiteral("Escriba el código del concurso."));
   RecordSet set;
   const auto all = readAll(set, open(set));
-  if (!all) return set.lastError();
+  if (!all) return failure(all.error());
   for (const Contest& other : *all) {
     if (other.id != contest && equalsIgnoringCase(other.code.trimmed(), wanted))
-      return QStringLiteral("Ya existe un concurso con el código %1.").arg(wanted);
+      return failure(QStringLiteral("Ya existe un concurso con el código %1.").arg(wanted));
   }
   return {};
 }

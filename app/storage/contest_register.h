@@ -50,19 +50,18 @@ class ContestRegister : public TableRegister {
       : TableRegister(std::move(connection), QStringLiteral("concurso")) {}
 
   // Reads every contest in that order: by code, in Spanish order; by release date, in calendar
-  // order after the contests without one (Null first, then values that are no date). False, with
-  // error(), when the table could not be read.
-  bool list(ContestOrder order);
+  // order after the contests without one (Null first, then values that are no date).
+  Result<void> list(ContestOrder order);
   const std::vector<Contest>& contests() const { return contests_; }
   const Contest* find(std::int64_t id) const { return findById(contests_, id); }
 
   // The contest whose code, trimmed, is the code (letter case not counting), as the reading screen
   // looks it up; none when there is none.
   std::optional<Contest> findCode(const QString& code);
-  // Why a contest (0: a new one) may not take the code: a request for it when it is empty, a
-  // notice when another contest has it (the reading screen could only find the first); empty
-  // when it may. The table is read afresh.
-  QString codeRefusal(const QString& code, std::int64_t contest);
+  // Whether a contest (0: a new one) may take the code; refused with a request for it when it is
+  // empty, with a notice when another contest has it (the reading screen could only find the
+  // first). The table is read afresh.
+  Result<void> checkCode(const QString& code, std::int64_t contest);
 
   Saved add(const ContestEntry& entry);
   // Adds a contest as add does, without reading the list again: for many contests in one

@@ -49,8 +49,9 @@ bool reopen(const QString& connection, QSqlDatabase& db) {
                          .arg(db.hostName(), db.lastError().text().simplified());
     return false;
   }
-  opening.whyNot = opening.check ? opening.check(connection) : QString();
-  if (opening.whyNot.isEmpty()) return true;
+  const Result<void> usable = opening.check ? opening.check(connection) : Result<void>();
+  opening.whyNot = errorText(usable);
+  if (usable) return true;
   db.close();
   return false;
 }
@@ -74,11 +75,10 @@ bool onServer(const QString& connection) {
   return QSqlDatabase::database(connection, false).driverName() == QLatin1String("QPSQL");
 }
 
-bool keepConnected(const QString& connection, QString* why) {
+Result<void> keepConnected(const QString& connection) {
   QSqlDatabase db = QSqlDatabase::database(connection, false);
-  if (!onServer(connection) || answers(db) || reopen(connection, db)) return true;
-  if (why != nullptr) *why = whyNotOpen(connection);
-  return false;
+  if (!onServer(connection) || answers(db) || reopen(connection, db)) return {};
+  return failure(whyNotOpen(connection));
 }
 
 bool connectionLost(const QString& connection) {
@@ -91,7 +91,7 @@ bool connectionLost(const QString& connection) {
 Transaction::Transaction(const QString& connection) : connection_(connection) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   active_ = db.transaction();
-  if (!active_) error_ = db.lastError().text();
+  if (!active_) notBegun_ = db.lastError().text();
   Opening& opening = openings()[connection_];
   opening.inTransaction = active_;
   opening.lostInTransaction = false;
@@ -104,19 +104,23 @@ Transaction::~Transaction() {
   opening.lostInTransaction = false;
 }
 
-bool Transaction::commit() {
-  if (!active_) return false;
+Result<void> Transaction::begun() const {
+  if (active_) return {};
+  return failure(notBegun_);
+}
+
+Result<void> Transaction::commit() {
+  if (!active_)
+    return failure(notBegun_.isEmpty() ? QStringLiteral("La operación ya se había terminado.")
+                                       : notBegun_);
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   active_ = false;
   openings()[connection_].inTransaction = false;
-  if (openings()[connection_].lostInTransaction) {
-    error_ = kLostInTransaction;
-    return false;
-  }
-  if (db.commit()) return true;
-  error_ = db.lastError().text();
+  if (openings()[connection_].lostInTransaction) return failure(kLostInTransaction);
+  if (db.commit()) return {};
+  const QString refused = db.lastError().text();
   db.rollback();
-  return false;
+  return failure(refused);
 }
 
 }  // namespace kvt

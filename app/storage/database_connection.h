@@ -7,11 +7,13 @@
 #include <QString>
 #include <functional>
 
+#include "qt_result.h"
+
 namespace kvt {
 
-// Looks at the database behind a connection each time it is opened: empty when it may be used,
-// else why not (the connection is then closed again).
-using OpeningCheck = std::function<QString(const QString& connection)>;
+// Looks at the database behind a connection each time it is opened: refused, the connection is
+// closed again.
+using OpeningCheck = std::function<Result<void>(const QString& connection)>;
 void checkEachOpening(const QString& connection, OpeningCheck check);
 // Forgets the check, when the connection is removed.
 void forgetOpeningCheck(const QString& connection);
@@ -19,9 +21,9 @@ void forgetOpeningCheck(const QString& connection);
 // The connection of that name goes to a database server (else to a local file).
 bool onServer(const QString& connection);
 
-// True when the connection answers, after opening it again if it was lost (or never opened); else
-// false with why, in Spanish, and nothing was done on it.
-bool keepConnected(const QString& connection, QString* why);
+// The connection answers, after opening it again if it was lost (or never opened); else why not,
+// and nothing was done on it.
+Result<void> keepConnected(const QString& connection);
 
 // The connection, given a failed statement, has been lost: it is then opened again at once when
 // the server answers, for the next use.
@@ -40,15 +42,15 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
-  bool begun() const { return active_; }
-  // Keeps every write; false, with error(), when the database refused, and then none is kept.
-  bool commit();
-  QString error() const { return error_; }
+  // Whether the database began it, else why not.
+  Result<void> begun() const;
+  // Keeps every write; when the database refuses, none is kept.
+  Result<void> commit();
 
  private:
   QString connection_;
   bool active_ = false;
-  QString error_;
+  QString notBegun_;  // what the database said when it did not begin
 };
 
 }  // namespace kvt

@@ -12,25 +12,25 @@ namespace kvt {
 
 namespace {
 
-QString cannotUse(const QString& path, const QString& reason) {
-  return QStringLiteral(
+Failure cannotUse(const QString& path, const QString& reason) {
+  return failure(QStringLiteral(
              "No se puede usar la base de datos %1: %2.\n"
              "El programa no puede empezar. El archivo no se ha modificado; compruebe que existe, "
              "que no lo usa otro programa y que tiene permiso para leerlo y escribirlo.")
-      .arg(path, reason);
+                     .arg(path, reason));
 }
 
 // A table made before identities were kept from reuse is made again with the rule, its records
 // (every column of them, with their identities) copied over, all or nothing.
-QString keepIdentitiesFromReuse(QSqlDatabase& db, const TableSpec& table) {
+Result<void> keepIdentitiesFromReuse(QSqlDatabase& db, const TableSpec& table) {
   const QString name = QLatin1String(table.name);
   QSqlQuery query(db);
   query.prepare(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ?"));
   query.addBindValue(name);
-  if (!query.exec() || !query.next()) return query.lastError().text();
+  if (!query.exec() || !query.next()) return failure(query.lastError().text());
   if (query.value(0).toString().contains(QStringLiteral("autoincrement"), Qt::CaseInsensitive))
     return {};
-  if (!query.exec(QStringLiteral("pragma table_info(%1)").arg(name))) return query.lastError().text();
+  if (!query.exec(QStringLiteral("pragma table_info(%1)").arg(name))) return failure(query.lastError().text());
   QStringList columns{QStringLiteral("id integer primary key autoincrement")};
   QStringList copied{QStringLiteral("id")};
   QStringList source{QStringLiteral("rowid")};
@@ -49,18 +49,19 @@ QString keepIdentitiesFromReuse(QSqlDatabase& db, const TableSpec& table) {
           .arg(made, copied.join(QStringLiteral(", ")), source.join(QStringLiteral(", ")), name),
       QStringLiteral("drop table %1").arg(name),
       QStringLiteral("alter table %1 rename to %2").arg(made, name)};
-  if (!db.transaction()) return db.lastError().text();
+  if (!db.transaction()) return failure(db.lastError().text());
   for (const QString& step : steps) {
     if (!query.exec(step)) {
       const QString error = query.lastError().text();
       db.rollback();
-      return error;
+      return failure(error);
     }
   }
-  return db.commit() ? QString() : db.lastError().text();
+  if (!db.commit()) return failure(db.lastError().text());
+  return {};
 }
 
-QString openOne(const QString& connection, const QString& path,
+Result<void> openOne(const QString& connection, const QString& path,
                 const std::vector<const TableSpec*>& tables, bool configRecord) {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
   db.setDatabaseName(path);
@@ -74,12 +75,12 @@ QString openOne(const QString& connection, const QString& path,
   }
   for (const TableSpec* table : tables) {
     if (!query.exec(createStatement(*table))) return cannotUse(path, query.lastError().text());
-    if (const QString error = keepIdentitiesFromReuse(db, *table); !error.isEmpty())
-      return cannotUse(path, error);
+    if (const Result<void> kept = keepIdentitiesFromReuse(db, *table); !kept)
+      return cannotUse(path, errorText(kept));
   }
   if (configRecord) {
-    if (const QString error = ClubConfig::addFirstRecord(connection); !error.isEmpty())
-      return cannotUse(path, error);
+    if (const Result<void> added = ClubConfig::addFirstRecord(connection); !added)
+      return cannotUse(path, errorText(added));
   }
   return {};
 }
@@ -88,29 +89,30 @@ bool registersOnServer = false;
 
 }  // namespace
 
-QString openDatabases(const QString& folder) {
+Result<void> openDatabases(const QString& folder) {
   closeDatabases();
-  QString error =
+  Result<void> opened =
       openOne(kConfigConnection, folder + QStringLiteral("config.db"), {&configTable()}, true);
-  if (error.isEmpty()) {
-    error = openOne(kPalConnection, folder + QStringLiteral("pal.db"),
-                    {&sociosTable(), &concursoTable(), &palomaTable()}, false);
+  if (opened) {
+    opened = openOne(kPalConnection, folder + QStringLiteral("pal.db"),
+                     {&sociosTable(), &concursoTable(), &palomaTable()}, false);
   }
-  if (!error.isEmpty()) closeDatabases();
-  return error;
+  if (!opened) closeDatabases();
+  return opened;
 }
 
 QString registerConnection() {
   return registersOnServer ? kServerConnection : kPalConnection;
 }
 
-QString openRegisters(const ServerSettings& settings) {
+Result<void> openRegisters(const ServerSettings& settings) {
   closeServer(kServerConnection);
   registersOnServer = settings.useServer;
-  return registersOnServer ? openServer(kServerConnection, settings) : QString();
+  if (!registersOnServer) return {};
+  return openServer(kServerConnection, settings);
 }
 
-QString openSharedRecordSets() {
+Result<void> openSharedRecordSets() {
   struct Shared {
     RecordSet& set;
     QString connection;
@@ -124,16 +126,17 @@ QString openSharedRecordSets() {
     // A server that could not be used at the start is not asked again here.
     if (onServer(shared.connection) && !QSqlDatabase::database(shared.connection, false).isOpen())
       continue;
-    if (!shared.set.open(shared.connection, QLatin1String(shared.statement)))
-      return shared.set.lastError();
+    if (Result<void> opened = shared.set.open(shared.connection, QLatin1String(shared.statement));
+        !opened)
+      return opened;
   }
   return {};
 }
 
-QString emptyPaloma() {
+Result<void> emptyPaloma() {
   if (rsPaloma.recordCount() == 0) return {};
   for (rsPaloma.moveFirst(); !rsPaloma.eof(); rsPaloma.moveNext()) {
-    if (!rsPaloma.remove()) return rsPaloma.lastError();
+    if (Result<void> removed = rsPaloma.remove(); !removed) return removed;
   }
   return {};
 }

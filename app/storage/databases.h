@@ -19,23 +19,23 @@ inline RecordSet rsPaloma;    // "select * from Paloma order by panilla"
 
 // Opens both databases in folder (ending in "/"). On the first start, when a file does not exist,
 // it is created with its tables, and config.db with its single record. A file that exists but
-// cannot be opened or read is left as it is, and the message names it. Empty when all is well.
-QString openDatabases(const QString& folder);
+// cannot be opened or read is left as it is, and the message names it.
+Result<void> openDatabases(const QString& folder);
 
 // The connection of the member and contest registers: pal.db's, or the server's when the settings
 // chose one (register_server.h).
 QString registerConnection();
 
-// Puts the registers where the settings say, after openDatabases. Empty when they can be used
-// now; else why not: the program goes on, and the registers try again at their next use.
-QString openRegisters(const ServerSettings& settings);
+// Puts the registers where the settings say, after openDatabases. When they cannot be used now,
+// the program goes on, and the registers try again at their next use.
+Result<void> openRegisters(const ServerSettings& settings);
 
-// Opens the four shared record sets; the message tells what failed. On a server that cannot be
-// used now, the two register sets stay closed (openRegisters told why).
-QString openSharedRecordSets();
+// Opens the four shared record sets. On a server that cannot be used now, the two register sets
+// stay closed (openRegisters told why).
+Result<void> openSharedRecordSets();
 
 // Empties the scratch table Paloma, record after record.
-QString emptyPaloma();
+Result<void> emptyPaloma();
 
 // Closes the record sets, both databases and the server's connection.
 void closeDatabases();

@@ -28,9 +28,9 @@ QString named(const Member& member) {
   return QStringLiteral("El socio %1").arg(member.licence.trimmed());
 }
 
-// Every member, in the set's order; none when the table could not be read.
-std::optional<std::vector<Member>> readAll(RecordSet& set, bool opened) {
-  if (!opened) return std::nullopt;
+// Every member, in the set's order.
+Result<std::vector<Member>> readAll(RecordSet& set, const Result<void>& opened) {
+  if (!opened) return failure(opened.error());
   std::vector<Member> members;
   members.reserve(static_cast<std::size_t>(set.recordCount()));
   for (set.moveFirst(); !set.eof(); set.moveNext()) members.push_back(current(set));
@@ -39,11 +39,12 @@ std::optional<std::vector<Member>> readAll(RecordSet& set, bool opened) {
 
 }  // namespace
 
-bool MemberRegister::list(MemberOrder order) {
+Result<void> MemberRegister::list(MemberOrder order) {
   auto members = readAll(
       set_, open(set_, order == MemberOrder::Licence ? QStringLiteral("val(slicencia)") : kName));
   members_ = members ? std::move(*members) : std::vector<Member>();
-  return members.has_value();
+  if (!members) return failure(members.error());
+  return {};
 }
 
 std::optional<Member> MemberRegister::findLicence(const QString& licence) {
@@ -62,15 +63,15 @@ std::optional<Member> MemberRegister::firstNamed(const QString& pattern) {
   return current(set);
 }
 
-QString MemberRegister::licenceRefusal(const QString& licence, std::int64_t member) {
+Result<void> MemberRegister::checkLicence(const QString& licence, std::int64_t member) {
   const QString wanted = licence.trimmed();
-  if (wanted.isEmpty()) return QStringLiteral("Escriba la licencia del socio.");
+  if (wanted.isEmpty()) return failure(QStringLiteral("Escriba la licencia del socio."));
   RecordSet set;
   const auto all = readAll(set, open(set));
-  if (!all) return set.lastError();
+  if (!all) return failure(all.error());
   for (const Member& other : *all) {
     if (other.id != member && equalsIgnoringCase(other.licence.trimmed(), wanted))
-      return QStringLiteral("Licencia Existente ");
+      return failure(QStringLiteral("Licencia Existente "));
   }
   return {};
 }

@@ -46,8 +46,8 @@ class MemberRegister : public TableRegister {
       : TableRegister(std::move(connection), QStringLiteral("socios")) {}
 
   // Reads every member in that order: by licence, by the number at its start (none counts as 0);
-  // by name, in Spanish order. False, with error(), when the table could not be read.
-  bool list(MemberOrder order);
+  // by name, in Spanish order.
+  Result<void> list(MemberOrder order);
   const std::vector<Member>& members() const { return members_; }
   const Member* find(std::int64_t id) const { return findById(members_, id); }
 
@@ -56,10 +56,10 @@ class MemberRegister : public TableRegister {
   std::optional<Member> findLicence(const QString& licence);
   // The first member in name order whose name begins with the pattern, trimmed.
   std::optional<Member> firstNamed(const QString& pattern);
-  // Why a member (0: a new one) may not take the licence: "Licencia Existente " when another
-  // member has it (trimmed, letter case not counting), a request for it when it is empty; empty
-  // when he may. The table is read afresh: another program may have added the licence.
-  QString licenceRefusal(const QString& licence, std::int64_t member);
+  // Whether a member (0: a new one) may take the licence; refused with "Licencia Existente " when
+  // another member has it (trimmed, letter case not counting), with a request for it when it is
+  // empty. The table is read afresh: another program may have added the licence.
+  Result<void> checkLicence(const QString& licence, std::int64_t member);
 
   // The licence as typed, the name and the clock number upper-cased.
   Saved add(const MemberEntry& entry);

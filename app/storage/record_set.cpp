@@ -78,7 +78,7 @@ QString sameAs(const QString& connection) {
 
 }  // namespace
 
-bool RecordSet::open(const QString& connection, const QString& statement) {
+Result<void> RecordSet::open(const QString& connection, const QString& statement) {
   close();
   static const QRegularExpression form(
       QStringLiteral(
@@ -98,9 +98,10 @@ bool RecordSet::open(const QString& connection, const QString& statement) {
   return load(0);
 }
 
-bool RecordSet::requery() {
+Result<void> RecordSet::requery() {
+  if (!isOpen()) return fail(QStringLiteral("leer la tabla"), QStringLiteral("no está abierta"));
   const Row* row = current();
-  return isOpen() && load(row != nullptr ? row->id : 0);
+  return load(row != nullptr ? row->id : 0);
 }
 
 void RecordSet::close() {
@@ -156,7 +157,7 @@ void RecordSet::addNew() {
   change_ = Change::Adding;
 }
 
-bool RecordSet::edit() {
+Result<void> RecordSet::edit() {
   const Row* row = current();
   if (row == nullptr)
     return fail(QStringLiteral("modificar un registro de la tabla %1"),
@@ -164,7 +165,7 @@ bool RecordSet::edit() {
   buffer_ = *row;
   read_ = row->values;
   change_ = Change::Editing;
-  return true;
+  return {};
 }
 
 QVariant RecordSet::value(const QString& field) const {
@@ -178,53 +179,66 @@ qint64 RecordSet::id() const {
   return row != nullptr ? row->id : 0;
 }
 
-bool RecordSet::update() {
+Result<void> RecordSet::update() {
   if (change_ == Change::None)
     return fail(QStringLiteral("grabar en la tabla %1"),
                 QStringLiteral("no se ha empezado ningún cambio"));
   const bool adding = change_ == Change::Adding;
   change_ = Change::None;
-  if (adding) return add(fieldsOf(buffer_.values)) != 0;
-  return change(buffer_.id, fieldsOf(read_), fieldsOf(buffer_.values)) == Written::Done;
+  if (adding) {
+    const Result<qint64> added = add(fieldsOf(buffer_.values));
+    if (!added) return failure(added.error());
+    return {};
+  }
+  return wroteAsRead(change(buffer_.id, fieldsOf(read_), fieldsOf(buffer_.values)));
 }
 
 void RecordSet::cancelUpdate() {
   change_ = Change::None;
 }
 
-bool RecordSet::remove() {
+Result<void> RecordSet::remove() {
   const Row* row = current();
   if (row == nullptr)
     return fail(QStringLiteral("borrar en la tabla %1"), QStringLiteral("no hay registro actual"));
-  return remove(row->id, fieldsOf(row->values)) == Written::Done;
+  return wroteAsRead(remove(row->id, fieldsOf(row->values)));
 }
 
-Written RecordSet::change(qint64 id, const FieldValues& wasRead, const FieldValues& values) {
+Result<Written> RecordSet::change(qint64 id, const FieldValues& wasRead,
+                                  const FieldValues& values) {
   QStringList assigned, tests;
   QVariantList assignedValues, bound;
-  if (!resolve(values, false, assigned, assignedValues) || !stateRead(id, wasRead, tests, bound) ||
-      !connected())
-    return Written::Failed;
+  if (const Result<void> resolved = resolve(values, false, assigned, assignedValues); !resolved)
+    return notWritten(resolved.error(), false);
+  if (const Result<void> stated = stateRead(id, wasRead, tests, bound); !stated)
+    return notWritten(stated.error(), false);
+  if (const Result<void> connected = keepConnected(connection_); !connected)
+    return notWritten(connected.error(), false);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("update %1 set %2 = ? where %3")
                     .arg(QLatin1String(table_->name), assigned.join(QStringLiteral(" = ?, ")),
                          tests.join(QStringLiteral(" and "))));
   for (const QVariant& value : assignedValues + bound) query.addBindValue(value);
-  if (!query.exec()) return failedWrite(QStringLiteral("grabar en la tabla %1"), query.lastError().text());
+  if (!query.exec())
+    return failedWrite(QStringLiteral("grabar en la tabla %1"), query.lastError().text(), false);
   if (query.numRowsAffected() == 0) return conflictOf(id);
-  load(id);
+  readAfterWrite(id);
   return Written::Done;
 }
 
-Written RecordSet::remove(qint64 id, const FieldValues& wasRead) {
+Result<Written> RecordSet::remove(qint64 id, const FieldValues& wasRead) {
   QStringList tests;
   QVariantList bound;
-  if (!stateRead(id, wasRead, tests, bound) || !connected()) return Written::Failed;
+  if (const Result<void> stated = stateRead(id, wasRead, tests, bound); !stated)
+    return notWritten(stated.error(), true);
+  if (const Result<void> connected = keepConnected(connection_); !connected)
+    return notWritten(connected.error(), true);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("delete from %1 where %2")
                     .arg(QLatin1String(table_->name), tests.join(QStringLiteral(" and "))));
   for (const QVariant& value : bound) query.addBindValue(value);
-  if (!query.exec()) return failedWrite(QStringLiteral("borrar en la tabla %1"), query.lastError().text());
+  if (!query.exec())
+    return failedWrite(QStringLiteral("borrar en la tabla %1"), query.lastError().text(), true);
   if (query.numRowsAffected() == 0) return conflictOf(id);
   // The cursor stays on the removed record's place, and moveNext goes on from there.
   for (Row& row : rows_) {
@@ -233,19 +247,19 @@ Written RecordSet::remove(qint64 id, const FieldValues& wasRead) {
   return Written::Done;
 }
 
-qint64 RecordSet::add(const FieldValues& values, Written* written) {
-  const qint64 id = insert(values, written);
-  if (id != 0) load(id);
-  return id;
+Result<qint64> RecordSet::add(const FieldValues& values) {
+  const Result<qint64> added = insert(values);
+  if (added) readAfterWrite(*added);
+  return added;
 }
 
-qint64 RecordSet::insert(const FieldValues& values, Written* written) {
-  Written outcome = Written::Failed;
-  if (written == nullptr) written = &outcome;
-  *written = Written::Failed;
+Result<qint64> RecordSet::insert(const FieldValues& values) {
   QStringList names;
   QVariantList bound;
-  if (!resolve(values, false, names, bound) || !connected()) return 0;
+  if (const Result<void> resolved = resolve(values, false, names, bound); !resolved)
+    return notWritten(resolved.error(), false);
+  if (const Result<void> connected = keepConnected(connection_); !connected)
+    return notWritten(connected.error(), false);
   const bool server = onServer(connection_);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("insert into %1 (%2) values (%3)%4")
@@ -253,14 +267,9 @@ qint64 RecordSet::insert(const FieldValues& values, Written* written) {
                          QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
                          server ? QStringLiteral(" returning id") : QString()));
   for (const QVariant& value : bound) query.addBindValue(value);
-  if (!query.exec()) {
-    *written = failedWrite(QStringLiteral("grabar en la tabla %1"), query.lastError().text());
-    return 0;
-  }
-  const qint64 id =
-      server ? (query.next() ? query.value(0).toLongLong() : 0) : query.lastInsertId().toLongLong();
-  *written = Written::Done;
-  return id;
+  if (!query.exec())
+    return failedWrite(QStringLiteral("grabar en la tabla %1"), query.lastError().text(), false);
+  return server ? (query.next() ? query.value(0).toLongLong() : 0) : query.lastInsertId().toLongLong();
 }
 
 FieldValues RecordSet::fieldsOf(const QVector<QVariant>& values) const {
@@ -270,8 +279,8 @@ FieldValues RecordSet::fieldsOf(const QVector<QVariant>& values) const {
   return fields;
 }
 
-bool RecordSet::resolve(const FieldValues& values, bool skipYesNo, QStringList& names,
-                        QVariantList& bound) {
+Result<void> RecordSet::resolve(const FieldValues& values, bool skipYesNo, QStringList& names,
+                                QVariantList& bound) const {
   if (table_ == nullptr) return fail(QStringLiteral("grabar en la tabla"), QStringLiteral("no está abierta"));
   for (const FieldValue& value : values) {
     const int index = fieldIndex(value.field);
@@ -283,58 +292,72 @@ bool RecordSet::resolve(const FieldValues& values, bool skipYesNo, QStringList& 
     names << QLatin1String(field.name);
     bound << toDatabase(value.value, field.type);
   }
-  return true;
+  return {};
 }
 
-bool RecordSet::stateRead(qint64 id, const FieldValues& wasRead, QStringList& tests,
-                          QVariantList& bound) {
+Result<void> RecordSet::stateRead(qint64 id, const FieldValues& wasRead, QStringList& tests,
+                                  QVariantList& bound) const {
   QStringList names;
   QVariantList values;
-  if (!resolve(wasRead, true, names, values)) return false;
+  if (Result<void> resolved = resolve(wasRead, true, names, values); !resolved) return resolved;
   // "is" matches Null with Null, which "=" does not.
   tests = QStringList{QStringLiteral("id")} + names;
   for (QString& test : tests) test += sameAs(connection_);
   bound = QVariantList{id} + values;
-  return true;
+  return {};
 }
 
-Written RecordSet::conflictOf(qint64 id) {
+Written RecordSet::conflictOf(qint64 id) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("select count(*) from %1 where id = ?").arg(QLatin1String(table_->name)));
   query.addBindValue(id);
   const bool exists = query.exec() && query.next() && query.value(0).toInt() > 0;
-  error_ = exists ? QStringLiteral("Otro programa ha modificado el registro.")
-                  : QStringLiteral("Otro programa ha borrado el registro.");
   return exists ? Written::ChangedElsewhere : Written::RemovedElsewhere;
 }
 
-bool RecordSet::connected() {
-  return keepConnected(connection_, &error_);
+Result<void> RecordSet::wroteAsRead(const Result<Written>& written) {
+  if (!written) return failure(written.error());
+  switch (*written) {
+    case Written::Done:
+      return {};
+    case Written::ChangedElsewhere:
+      return failure(QStringLiteral("Otro programa ha modificado el registro."));
+    case Written::RemovedElsewhere:
+      break;
+  }
+  return failure(QStringLiteral("Otro programa ha borrado el registro."));
 }
 
-Written RecordSet::failedWrite(const QString& what, const QString& reason) {
-  fail(what, reason);
-  if (!connectionLost(connection_)) return Written::Failed;
-  error_ = QStringLiteral(
-               "Se ha perdido la conexión con el servidor de datos mientras se grababa.\n"
-               "Puede que no se haya grabado. Lo escrito en la pantalla se conserva: compruebe la "
-               "lista y vuelva a grabar si hace falta.\nDetalle técnico: %1")
-               .arg(reason.simplified());
-  return Written::ConnectionLost;
+void RecordSet::readAfterWrite(qint64 keepId) {
+  // The write is kept whatever this read gives: a read that fails leaves the set empty, and the
+  // screen's next listing reads it again and tells why it cannot.
+  static_cast<void>(load(keepId));
 }
 
-bool RecordSet::removeAll() {
+Failure notWritten(const std::string& why, bool removal) {
+  return failure(why + (removal ? "\nNo se ha borrado nada." : "\nNo se ha grabado nada."));
+}
+
+Failure RecordSet::failedWrite(const QString& what, const QString& reason, bool removal) const {
+  if (!connectionLost(connection_)) return notWritten(fail(what, reason).message, removal);
+  return failure(QStringLiteral(
+                     "Se ha perdido la conexión con el servidor de datos mientras se grababa.\n"
+                     "Puede que no se haya grabado. Lo escrito en la pantalla se conserva: "
+                     "compruebe la lista y vuelva a grabar si hace falta.\nDetalle técnico: %1")
+                     .arg(reason.simplified()));
+}
+
+Result<void> RecordSet::removeAll() {
   if (table_ == nullptr)
     return fail(QStringLiteral("borrar la tabla"), QStringLiteral("no está abierta"));
-  if (!connected()) return false;
+  if (const Result<void> connected = keepConnected(connection_); !connected)
+    return notWritten(connected.error(), true);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  if (!query.exec(QStringLiteral("delete from %1").arg(QLatin1String(table_->name)))) {
-    failedWrite(QStringLiteral("borrar la tabla %1"), query.lastError().text());
-    return false;
-  }
+  if (!query.exec(QStringLiteral("delete from %1").arg(QLatin1String(table_->name))))
+    return failedWrite(QStringLiteral("borrar la tabla %1"), query.lastError().text(), true);
   rows_.clear();
   at_ = 0;
-  return true;
+  return {};
 }
 
 int RecordSet::fieldIndex(const QString& field) const {
@@ -347,14 +370,13 @@ int RecordSet::fieldIndex(const QString& field) const {
   return -1;
 }
 
-bool RecordSet::fail(const QString& what, const QString& reason) {
+Failure RecordSet::fail(const QString& what, const QString& reason) const {
   const QString table = table_ != nullptr ? QLatin1String(table_->name) : QString();
-  error_ = QStringLiteral("No se pudo %1: %2")
-               .arg(what.contains(QStringLiteral("%1")) ? what.arg(table) : what, reason);
-  return false;
+  return failure(QStringLiteral("No se pudo %1: %2")
+                     .arg(what.contains(QStringLiteral("%1")) ? what.arg(table) : what, reason));
 }
 
-bool RecordSet::load(qint64 keepId) {
+Result<void> RecordSet::load(qint64 keepId) {
   QStringList names{QStringLiteral("id")};
   for (const FieldSpec& field : table_->fields) names << QLatin1String(field.name);
   const QString statement = QStringLiteral("select %1 from %2 order by id")
@@ -372,10 +394,7 @@ bool RecordSet::load(qint64 keepId) {
     read = query.exec(statement);
   }
   if (!read) {
-    if (!QSqlDatabase::database(connection_, false).isOpen()) {
-      error_ = whyNotOpen(connection_);
-      return false;
-    }
+    if (!QSqlDatabase::database(connection_, false).isOpen()) return failure(whyNotOpen(connection_));
     return fail(QStringLiteral("leer la tabla %1"), query.lastError().text());
   }
   while (query.next()) {
@@ -413,7 +432,7 @@ bool RecordSet::load(qint64 keepId) {
   }
   while (at_ < rows_.size() && keepId != 0 && rows_[at_].id != keepId) ++at_;
   if (at_ >= rows_.size()) moveFirst();
-  return true;
+  return {};
 }
 
 const RecordSet::Row* RecordSet::current() const {

@@ -24,6 +24,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "qt_result.h"
 #include "table_schema.h"
 
 namespace kvt {
@@ -47,17 +48,22 @@ struct FieldValue {
 };
 using FieldValues = QList<FieldValue>;
 
-// What became of a write that goes by a record's identity. ConnectionLost: the server's connection
-// broke while the write was on its way, so it may or may not have been kept.
-enum class Written { Done, ChangedElsewhere, RemovedElsewhere, Failed, ConnectionLost };
+// What a write that goes by a record's identity found: the record as it was read, which it wrote,
+// or a record that another program has changed or removed since, which it left as it was.
+enum class Written { Done, ChangedElsewhere, RemovedElsewhere };
+
+// A write that could not be made: why, and that nothing was written (removal: removed).
+Failure notWritten(const std::string& why, bool removal);
 
 class RecordSet {
  public:
-  // On the database connection of that name. False, with lastError(), on a statement of another
-  // form or a failed read; the set is then empty.
-  bool open(const QString& connection, const QString& statement);
+  // Each call that can fail says why in its Result, in Spanish.
+
+  // On the database connection of that name. A statement of another form or a failed read leaves
+  // the set empty.
+  Result<void> open(const QString& connection, const QString& statement);
   // Reads the records again in the same order.
-  bool requery();
+  Result<void> requery();
   void close();
 
   bool isOpen() const { return table_ != nullptr; }
@@ -84,27 +90,30 @@ class RecordSet {
   bool setValue(const QString& field, const QVariant& value);
 
   void addNew();
-  bool edit();
-  bool update();
+  Result<void> edit();
+  // Writes the record begun with addNew or edit; a record that another program has changed or
+  // removed since it was read is refused.
+  Result<void> update();
   void cancelUpdate();
   // Removes the current record; the cursor stays on its place, and moveNext goes on from there.
-  bool remove();
+  Result<void> remove();
   // Removes every record of the table at once; the set is then empty.
-  bool removeAll();
+  Result<void> removeAll();
 
   // The writes by identity. wasRead holds the values, as value() gave them, that the record had when
   // it was read (Yes/No fields are not compared); a record that holds other values, or none, is
   // left as it is. The set reads its records again after a write that was done.
-  Written change(qint64 id, const FieldValues& wasRead, const FieldValues& values);
-  Written remove(qint64 id, const FieldValues& wasRead);
-  // Adds a record; its identity, or 0 when it could not be added (written tells why).
-  qint64 add(const FieldValues& values, Written* written = nullptr);
+  //
+  // A write that could not be made fails with why and "nothing was written", except when the
+  // server's connection broke while it was on its way: it may then have been kept or not, and
+  // the message says so.
+  Result<Written> change(qint64 id, const FieldValues& wasRead, const FieldValues& values);
+  Result<Written> remove(qint64 id, const FieldValues& wasRead);
+  // Adds a record; its identity.
+  Result<qint64> add(const FieldValues& values);
   // Adds a record as add does, without reading the set again: for many records at once, after
   // which requery() lists them.
-  qint64 insert(const FieldValues& values, Written* written = nullptr);
-
-  // Why the last failed operation failed, in Spanish.
-  QString lastError() const { return error_; }
+  Result<qint64> insert(const FieldValues& values);
 
  private:
   struct Row {
@@ -116,19 +125,23 @@ class RecordSet {
 
   int fieldIndex(const QString& field) const;
   FieldValues fieldsOf(const QVector<QVariant>& values) const;
-  // The table's names of the fields and their values as the database takes them; false, with
-  // lastError(), for a field the table does not have.
-  bool resolve(const FieldValues& values, bool skipYesNo, QStringList& names, QVariantList& bound);
+  // The table's names of the fields and their values as the database takes them; refused for a
+  // field the table does not have.
+  Result<void> resolve(const FieldValues& values, bool skipYesNo, QStringList& names,
+                       QVariantList& bound) const;
   // The tests "id is ?", "f is ?" ... and their values that find the record as it was read.
-  bool stateRead(qint64 id, const FieldValues& wasRead, QStringList& tests, QVariantList& bound);
-  Written conflictOf(qint64 id);
-  // Before a write: the connection answers, else lastError() tells.
-  bool connected();
-  // After a failed write: Failed, or ConnectionLost when the server's connection broke.
-  Written failedWrite(const QString& what, const QString& reason);
+  Result<void> stateRead(qint64 id, const FieldValues& wasRead, QStringList& tests,
+                         QVariantList& bound) const;
+  Written conflictOf(qint64 id) const;
+  // update() and remove() of the current record: a record found changed or removed is refused.
+  static Result<void> wroteAsRead(const Result<Written>& written);
+  void readAfterWrite(qint64 keepId);
+  // A write that failed: why and that nothing was written, or, when the server's connection broke
+  // on the way, that it is not known.
+  Failure failedWrite(const QString& what, const QString& reason, bool removal) const;
   // what: the operation, with %1 for the table's name.
-  bool fail(const QString& what, const QString& reason);
-  bool load(qint64 keepId);
+  Failure fail(const QString& what, const QString& reason) const;
+  Result<void> load(qint64 keepId);
   const Row* current() const;
 
   QString connection_;
@@ -141,7 +154,6 @@ class RecordSet {
   Change change_ = Change::None;
   Row buffer_;
   QVector<QVariant> read_;  // the edited record's values as they were read
-  QString error_;
 };
 
 }  // namespace kvt

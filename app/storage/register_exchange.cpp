@@ -52,23 +52,19 @@ std::vector<std::u16string> decodedRow(const std::vector<std::string>& cells,
 }
 
 // Each record's cells in the register's field order, as they are shown.
-std::vector<std::vector<QString>> recordsOf(RegisterKind kind, QString& error) {
+Result<std::vector<std::vector<QString>>> recordsOf(RegisterKind kind) {
   std::vector<std::vector<QString>> records;
   if (kind == RegisterKind::Members) {
     MemberRegister members;
-    if (!members.list(configuredMemberOrder())) {
-      error = members.error();
-      return {};
-    }
+    if (const Result<void> listed = members.list(configuredMemberOrder()); !listed)
+      return failure(listed.error());
     for (const Member& member : members.members())
       records.push_back(
           {member.licence.trimmed(), member.name.toString(), member.clock.toString()});
   } else {
     ContestRegister contests;
-    if (!contests.list(configuredContestOrder())) {
-      error = contests.error();
-      return {};
-    }
+    if (const Result<void> listed = contests.list(configuredContestOrder()); !listed)
+      return failure(listed.error());
     const QString format = QStringLiteral("dd/MM/yyyy");
     for (const Contest& contest : contests.contests())
       records.push_back({contest.code.trimmed(), contest.name.toString(),
@@ -127,24 +123,20 @@ RegisterKind registerOfHeaders(const std::vector<std::u16string>& headers) {
                                                                   : RegisterKind::Members;
 }
 
-bool registerKeys(RegisterKind kind, std::vector<std::u16string>& keys, QString& error) {
-  keys.clear();
+Result<std::vector<std::u16string>> registerKeys(RegisterKind kind) {
+  std::vector<std::u16string> keys;
   if (kind == RegisterKind::Members) {
     MemberRegister members;
-    if (!members.list(MemberOrder::Licence)) {
-      error = members.error();
-      return false;
-    }
+    if (const Result<void> listed = members.list(MemberOrder::Licence); !listed)
+      return failure(listed.error());
     for (const Member& member : members.members()) keys.push_back(u16(member.licence));
   } else {
     ContestRegister contests;
-    if (!contests.list(ContestOrder::Code)) {
-      error = contests.error();
-      return false;
-    }
+    if (const Result<void> listed = contests.list(ContestOrder::Code); !listed)
+      return failure(listed.error());
     for (const Contest& contest : contests.contests()) keys.push_back(u16(contest.code));
   }
-  return true;
+  return keys;
 }
 
 QString refusalText(RegisterKind kind, const CheckedRow& row, int firstRow) {
@@ -183,15 +175,15 @@ std::vector<QString> storedCells(RegisterKind kind, const CheckedRow& row) {
   return {stored.code, stored.name, cell(2), cell(3)};
 }
 
-ImportOutcome importRows(RegisterKind kind, const std::vector<CheckedRow>& rows,
+Result<int> importRows(RegisterKind kind, const std::vector<CheckedRow>& rows,
                          const std::function<void(int, int)>& progress) {
   MemberRegister members;
   ContestRegister contests;
   TableRegister& target = kind == RegisterKind::Members ? static_cast<TableRegister&>(members)
                                                         : static_cast<TableRegister&>(contests);
   Transaction transaction(target.connection());
-  if (!transaction.begun())
-    return {0, QStringLiteral("No se pudo empezar la grabación: ") + transaction.error()};
+  if (const Result<void> begun = transaction.begun(); !begun)
+    return failure(QStringLiteral("No se pudo empezar la grabación: ") + errorText(begun));
   const int total = static_cast<int>(rows.size());
   int added = 0;
   for (int r = 0; r < total; ++r) {
@@ -199,31 +191,29 @@ ImportOutcome importRows(RegisterKind kind, const std::vector<CheckedRow>& rows,
     if (row.refusal != RowRefusal::None) continue;
     const Saved saved = kind == RegisterKind::Members ? members.import(memberOf(row))
                                                       : contests.import(contestOf(row));
-    if (!saved.done()) return {0, saved.refusal};  // the transaction, left, keeps none
+    if (!saved.done()) return failure(saved.refusal);  // the transaction, left, keeps none
     ++added;
     if (progress) progress(r + 1, total);
   }
-  if (!transaction.commit())
-    return {0, QStringLiteral("No se pudo terminar la grabación: ") + transaction.error()};
-  return {added, {}};
+  if (const Result<void> kept = transaction.commit(); !kept)
+    return failure(QStringLiteral("No se pudo terminar la grabación: ") + errorText(kept));
+  return added;
 }
 
-QByteArray exportCsv(RegisterKind kind, char separator, TextEncoding encoding, int& records,
-                     QString& error) {
-  const auto rows = recordsOf(kind, error);
-  records = static_cast<int>(rows.size());
-  if (!error.isEmpty()) return {};
+Result<CsvExport> exportCsv(RegisterKind kind, char separator, TextEncoding encoding) {
+  const auto records = recordsOf(kind);
+  if (!records) return failure(records.error());
+  const auto& rows = *records;
   // A character Windows-1252 has no byte for would be written as "?": the file would not be the
   // register, so it is not written at all.
   if (encoding == TextEncoding::Windows1252) {
     for (const auto& row : rows) {
       for (const QString& cell : row) {
         if (holdsInAnsi(cell)) continue;
-        error = QStringLiteral(
-                    "No se ha exportado nada: «%1» (%2) tiene caracteres que "
-                    "Windows-1252 no puede guardar. Exporte en «UTF-8 con BOM».")
-                    .arg(cell, row.front());
-        return {};
+        return failure(QStringLiteral(
+                           "No se ha exportado nada: «%1» (%2) tiene caracteres que "
+                           "Windows-1252 no puede guardar. Exporte en «UTF-8 con BOM».")
+                           .arg(cell, row.front()));
       }
     }
   }
@@ -240,7 +230,8 @@ QByteArray exportCsv(RegisterKind kind, char separator, TextEncoding encoding, i
     for (const QString& cell : row) cells.push_back(bytes(cell));
     text += csvRecord(cells, separator);
   }
-  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  return CsvExport{QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                   static_cast<int>(rows.size())};
 }
 
 }  // namespace kvt

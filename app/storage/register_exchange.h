@@ -12,6 +12,7 @@
 #include "column_mapping.h"
 #include "csv_text.h"
 #include "import_rows.h"
+#include "qt_result.h"
 
 namespace kvt {
 
@@ -38,8 +39,8 @@ SourceTable accessSource(const AccessTable& table);
 // more fields than the member register's does, else the member register.
 RegisterKind registerOfHeaders(const std::vector<std::u16string>& headers);
 
-// The keys the register holds now; false, with error, when it cannot be read.
-bool registerKeys(RegisterKind kind, std::vector<std::u16string>& keys, QString& error);
+// The keys the register holds now.
+Result<std::vector<std::u16string>> registerKeys(RegisterKind kind);
 
 // Why the row will not be stored, in Spanish; rows are numbered from firstRow.
 QString refusalText(RegisterKind kind, const CheckedRow& row, int firstRow);
@@ -47,20 +48,19 @@ QString refusalText(RegisterKind kind, const CheckedRow& row, int firstRow);
 // A row's cells as the register stores them (names upper-cased, ...), for the preview.
 std::vector<QString> storedCells(RegisterKind kind, const CheckedRow& row);
 
-struct ImportOutcome {
-  int added = 0;
-  QString error;  // why nothing was added; empty when every row that was not refused was
-};
 // Adds the rows that are not refused in one transaction: all of them or, when one fails, none.
-// progress(done, total) is told as the rows are added.
-ImportOutcome importRows(RegisterKind kind, const std::vector<CheckedRow>& rows,
+// progress(done, total) is told as the rows are added. How many were added.
+Result<int> importRows(RegisterKind kind, const std::vector<CheckedRow>& rows,
                          const std::function<void(int, int)>& progress = {});
 
 // The register as a spreadsheet reads it: a header row of the fields' own names, then one row per
 // record in the order its screens list it in (as the configuration asks); dates as dd/mm/yyyy.
-// In Windows-1252, or in UTF-8 behind a byte order mark. records tells how many rows; an empty
-// result with error when the register cannot be read, or holds a character Windows-1252 lacks.
-QByteArray exportCsv(RegisterKind kind, char separator, TextEncoding encoding, int& records,
-                     QString& error);
+// In Windows-1252, or in UTF-8 behind a byte order mark. Refused when the register cannot be
+// read, or holds a character Windows-1252 lacks.
+struct CsvExport {
+  QByteArray bytes;
+  int records = 0;
+};
+Result<CsvExport> exportCsv(RegisterKind kind, char separator, TextEncoding encoding);
 
 }  // namespace kvt

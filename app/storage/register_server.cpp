@@ -35,17 +35,15 @@ void addConnection(const QString& connection, const ServerSettings& settings) {
 }
 
 // The register tables found on the server, by name, with their columns in order.
-std::map<QString, std::vector<ServerColumn>> tablesFound(QSqlDatabase& db, QString* error) {
+Result<std::map<QString, std::vector<ServerColumn>>> tablesFound(QSqlDatabase& db) {
   QSqlQuery query(db);
   std::map<QString, std::vector<ServerColumn>> found;
   if (!query.exec(QStringLiteral(
           "select table_name, column_name, data_type, coalesce(collation_name, ''), is_identity "
           "from information_schema.columns "
           "where table_schema = current_schema() and table_name in ('socios', 'concurso') "
-          "order by table_name, ordinal_position"))) {
-    *error = query.lastError().text();
-    return found;
-  }
+          "order by table_name, ordinal_position")))
+    return failure(query.lastError().text());
   while (query.next()) {
     found[query.value(0).toString()].push_back(
         {query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
@@ -64,12 +62,12 @@ enum class Holds { Tables, Nothing, OtherShape, Unknown };
 
 // What the database holds of the register tables; text names what is wrong.
 Holds examine(QSqlDatabase& db, QString* text, std::vector<const TableSpec*>* missing) {
-  QString error;
-  const auto found = tablesFound(db, &error);
-  if (!error.isEmpty()) {
-    *text = error;
+  const auto tables = tablesFound(db);
+  if (!tables) {
+    *text = errorText(tables);
     return Holds::Unknown;
   }
+  const auto& found = *tables;
   for (const TableSpec* table : registerTables()) {
     const QString name = QLatin1String(table->name);
     const auto columns = found.find(name);
@@ -90,25 +88,24 @@ Holds examine(QSqlDatabase& db, QString* text, std::vector<const TableSpec*>* mi
 }
 
 // The check of each opening: makes the tables that are missing, refuses another shape.
-QString prepareTables(const QString& connection) {
+Result<void> prepareTables(const QString& connection) {
   QSqlDatabase db = QSqlDatabase::database(connection, false);
   QString text;
   std::vector<const TableSpec*> missing;
   const Holds holds = examine(db, &text, &missing);
-  if (holds == Holds::OtherShape) return text;
+  if (holds == Holds::OtherShape) return failure(text);
   if (holds == Holds::Unknown)
-    return QStringLiteral("No se pueden leer las tablas del servidor: %1").arg(text);
+    return failure(QStringLiteral("No se pueden leer las tablas del servidor: %1").arg(text));
   if (missing.empty()) return {};
+  const QString cannotMake = QStringLiteral("No se pueden crear las tablas en el servidor: %1");
   Transaction transaction(connection);
   QSqlQuery query(db);
   for (const TableSpec* table : missing) {
     if (!query.exec(serverCreateStatement(*table)))
-      return QStringLiteral("No se pueden crear las tablas en el servidor: %1")
-          .arg(query.lastError().text());
+      return failure(cannotMake.arg(query.lastError().text()));
   }
-  if (!transaction.commit())
-    return QStringLiteral("No se pueden crear las tablas en el servidor: %1")
-        .arg(transaction.error());
+  if (const Result<void> kept = transaction.commit(); !kept)
+    return failure(cannotMake.arg(errorText(kept)));
   return {};
 }
 
@@ -144,11 +141,14 @@ ServerSettings readServerSettings() {
           file.serverUser()};
 }
 
-bool saveServerSettings(const ServerSettings& settings) {
+Result<void> saveServerSettings(const ServerSettings& settings) {
   const Settings file;
-  return file.setRegistersOnServer(settings.useServer) && file.setServerHost(settings.host) &&
-         file.setServerPort(settings.port) && file.setServerDatabase(settings.database) &&
-         file.setServerUser(settings.user);
+  Result<void> written = file.setRegistersOnServer(settings.useServer);
+  if (written) written = file.setServerHost(settings.host);
+  if (written) written = file.setServerPort(settings.port);
+  if (written) written = file.setServerDatabase(settings.database);
+  if (written) written = file.setServerUser(settings.user);
+  return written;
 }
 
 void setServerPassword(const QString& typed) {
@@ -162,12 +162,11 @@ QString serverPassword() {
   return password();
 }
 
-QString openServer(const QString& connection, const ServerSettings& settings) {
+Result<void> openServer(const QString& connection, const ServerSettings& settings) {
   closeServer(connection);
   addConnection(connection, settings);
   checkEachOpening(connection, prepareTables);
-  QString why;
-  return keepConnected(connection, &why) ? QString() : why;
+  return keepConnected(connection);
 }
 
 void closeServer(const QString& connection) {
@@ -200,32 +199,36 @@ QString testServer(const ServerSettings& settings) {
   return QStringLiteral("El servidor responde, pero no se pueden leer sus tablas: %1").arg(text);
 }
 
-QString copyLocalRegisters(const QString& localConnection, const ServerSettings& settings) {
+Result<QString> copyLocalRegisters(const QString& localConnection,
+                                   const ServerSettings& settings) {
   OwnConnection server(QStringLiteral("dbCopia"), settings);
-  if (!server.db().open()) return noAnswer(server.db());
-  if (const QString refusal = prepareTables(server.name()); !refusal.isEmpty()) return refusal;
-  const QString nothing = QStringLiteral("\nNo se ha copiado nada.");
+  if (!server.db().open()) return failure(noAnswer(server.db()));
+  if (const Result<void> prepared = prepareTables(server.name()); !prepared)
+    return failure(prepared.error());
+  const auto nothingCopied = [](const QString& why) {
+    return failure(why + QStringLiteral("\nNo se ha copiado nada."));
+  };
   Transaction transaction(server.name());
-  if (!transaction.begun()) return transaction.error() + nothing;
+  if (const Result<void> begun = transaction.begun(); !begun) return nothingCopied(errorText(begun));
   // Locked until the copy is kept or undone: two PCs copying at once cannot both find the server
   // empty.
   QSqlQuery count(server.db());
   if (!count.exec(QStringLiteral("lock table socios, concurso in exclusive mode")))
-    return count.lastError().text() + nothing;
+    return nothingCopied(count.lastError().text());
   QStringList held;
   for (const TableSpec* table : registerTables()) {
     if (!count.exec(QStringLiteral("select count(*) from %1").arg(QLatin1String(table->name))) ||
         !count.next())
-      return count.lastError().text() + nothing;
+      return nothingCopied(count.lastError().text());
     if (count.value(0).toLongLong() > 0)
       held << QStringLiteral("%1 en la tabla %2").arg(count.value(0).toString(),
                                                        QLatin1String(table->name));
   }
   if (!held.isEmpty())
-    return QStringLiteral("El servidor ya tiene registros (%1): no se copian los de este PC, para "
-                          "no mezclarlos ni escribir encima.")
-               .arg(held.join(QStringLiteral(", "))) +
-           nothing;
+    return nothingCopied(
+        QStringLiteral("El servidor ya tiene registros (%1): no se copian los de este PC, para "
+                       "no mezclarlos ni escribir encima.")
+            .arg(held.join(QStringLiteral(", "))));
   QStringList copied;
   for (const TableSpec* table : registerTables()) {
     QStringList names;
@@ -234,7 +237,7 @@ QString copyLocalRegisters(const QString& localConnection, const ServerSettings&
     read.setForwardOnly(true);
     if (!read.exec(QStringLiteral("select %1 from %2 order by id")
                        .arg(names.join(QStringLiteral(", ")), QLatin1String(table->name))))
-      return read.lastError().text() + nothing;
+      return nothingCopied(read.lastError().text());
     QSqlQuery write(server.db());
     write.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
                       .arg(QLatin1String(table->name), names.join(QStringLiteral(", ")),
@@ -246,12 +249,12 @@ QString copyLocalRegisters(const QString& localConnection, const ServerSettings&
         const QVariant value = read.value(i);
         write.bindValue(i, value.isNull() ? QVariant() : QVariant(value.toString()));
       }
-      if (!write.exec()) return write.lastError().text() + nothing;
+      if (!write.exec()) return nothingCopied(write.lastError().text());
       ++records;
     }
     copied << QStringLiteral("%1 en la tabla %2").arg(records).arg(QLatin1String(table->name));
   }
-  if (!transaction.commit()) return transaction.error() + nothing;
+  if (const Result<void> kept = transaction.commit(); !kept) return nothingCopied(errorText(kept));
   return QStringLiteral("Se han copiado al servidor los registros de este PC: %1.")
       .arg(copied.join(QStringLiteral(", ")));
 }

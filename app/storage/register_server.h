@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "qt_result.h"
+
 namespace kvt {
 
 struct ServerSettings {
@@ -20,8 +22,8 @@ struct ServerSettings {
 };
 
 ServerSettings readServerSettings();
-// False when the settings file could not be written.
-[[nodiscard]] bool saveServerSettings(const ServerSettings& settings);
+// Fails when the settings file could not be written.
+Result<void> saveServerSettings(const ServerSettings& settings);
 
 // The password typed in this run, kept in memory only; empty for libpq's password file. The
 // registers' connection takes it at its next opening.
@@ -32,10 +34,9 @@ inline const QString kServerConnection = QStringLiteral("dbServidor");
 
 // Adds the connection of that name to the server, with the password of this run, and opens it:
 // the register tables are made on an empty database, and a database that holds them in another
-// shape is refused. Each later opening, after a lost connection, looks again. Empty when the
-// connection is open; else why not, in Spanish (the connection stays, and is tried again at its
-// next use).
-QString openServer(const QString& connection, const ServerSettings& settings);
+// shape is refused. Each later opening, after a lost connection, looks again. When the connection
+// cannot be opened now, it stays, and is tried again at its next use.
+Result<void> openServer(const QString& connection, const ServerSettings& settings);
 // Closes and removes the connection.
 void closeServer(const QString& connection);
 
@@ -45,7 +46,7 @@ QString testServer(const ServerSettings& settings);
 
 // Copies the members and contests of the local file (on that connection) to the server once,
 // all or nothing, in the order they were added; refused when the server already holds any.
-// The message tells what was done.
-QString copyLocalRegisters(const QString& localConnection, const ServerSettings& settings);
+// What was copied, for the user.
+Result<QString> copyLocalRegisters(const QString& localConnection, const ServerSettings& settings);
 
 }  // namespace kvt

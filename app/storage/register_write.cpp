@@ -4,11 +4,13 @@ namespace kvt {
 
 namespace {
 
-Saved savedOf(Written written, std::int64_t id, const QString& record, bool removal,
-              const RecordSet& set) {
+Saved savedOf(const Result<Written>& written, std::int64_t id, const QString& record,
+              bool removal) {
+  // The record set's message tells why and whether anything was kept.
+  if (!written) return {0, errorText(written), false};
   const QString nothing =
       removal ? QStringLiteral("no se ha borrado nada") : QStringLiteral("no se ha grabado nada");
-  switch (written) {
+  switch (*written) {
     case Written::Done:
       return {id, {}, false};
     case Written::ChangedElsewhere:
@@ -29,28 +31,30 @@ Saved savedOf(Written written, std::int64_t id, const QString& record, bool remo
                            : QStringLiteral(" Lo escrito sigue en pantalla: «Aceptar» lo graba "
                                             "como uno nuevo, «Cancelar» lo deja.")),
               true};
-    case Written::ConnectionLost:
-      // Whether the write was kept is not known: the message says so, and nothing more is added.
-      return {0, set.lastError(), false};
-    case Written::Failed:
-      break;
   }
-  return {0,
-          set.lastError() + QStringLiteral("\n") + nothing.left(1).toUpper() + nothing.mid(1) +
-              QLatin1Char('.'),
-          false};
+  return {};
+}
+
+Saved savedOf(const Result<qint64>& added) {
+  if (!added) return {0, errorText(added), false};
+  return {*added, {}, false};
+}
+
+Saved notWrittenAt(const Result<void>& failed, bool removal) {
+  return {0, QString::fromStdString(notWritten(failed.error(), removal).message), false};
 }
 
 }  // namespace
 
-bool TableRegister::open(RecordSet& set, const QString& order) const {
+Result<void> TableRegister::open(RecordSet& set, const QString& order) const {
   return set.open(connection_,
                   QStringLiteral("select * from ") + table_ +
                       (order.isEmpty() ? QString() : QStringLiteral(" order by ") + order));
 }
 
-bool TableRegister::ready() {
-  return set_.isOpen() || open(set_);
+Result<void> TableRegister::ready() {
+  if (set_.isOpen()) return {};
+  return open(set_);
 }
 
 Saved TableRegister::addRecord(const FieldValues& values) {
@@ -62,27 +66,26 @@ Saved TableRegister::insertRecord(const FieldValues& values) {
 }
 
 Saved TableRegister::putRecord(const FieldValues& values, bool readAgain) {
-  Written written = Written::Failed;
-  const qint64 id = !ready()    ? 0
-                    : readAgain ? set_.add(values, &written)
-                                : set_.insert(values, &written);
-  return savedOf(id != 0 ? Written::Done : written, id, {}, false, set_);
+  if (const Result<void> opened = ready(); !opened) return notWrittenAt(opened, false);
+  return savedOf(readAgain ? set_.add(values) : set_.insert(values));
 }
 
 Saved TableRegister::changeRecord(std::int64_t id, const FieldValues& listed,
                                   const FieldValues& values, const QString& record) {
-  if (!ready()) return savedOf(Written::Failed, 0, {}, false, set_);
-  return savedOf(set_.change(id, listed, values), id, record, false, set_);
+  if (const Result<void> opened = ready(); !opened) return notWrittenAt(opened, false);
+  return savedOf(set_.change(id, listed, values), id, record, false);
 }
 
 Saved TableRegister::removeRecord(std::int64_t id, const FieldValues& listed,
                                   const QString& record) {
-  if (!ready()) return savedOf(Written::Failed, 0, {}, true, set_);
-  return savedOf(set_.remove(id, listed), id, record, true, set_);
+  if (const Result<void> opened = ready(); !opened) return notWrittenAt(opened, true);
+  return savedOf(set_.remove(id, listed), id, record, true);
 }
 
 Saved TableRegister::removeAllRecords() {
-  return savedOf(ready() && set_.removeAll() ? Written::Done : Written::Failed, 0, {}, true, set_);
+  if (const Result<void> opened = ready(); !opened) return notWrittenAt(opened, true);
+  if (const Result<void> removed = set_.removeAll(); !removed) return {0, errorText(removed), false};
+  return {};
 }
 
 QString lookupKey(const QString& typed) {

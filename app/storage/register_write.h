@@ -10,7 +10,9 @@
 
 namespace kvt {
 
-struct Saved {
+// A write has three outcomes, not two: done, refused, and refused because the list the screen
+// shows is stale, so it is not a Result.
+struct [[nodiscard]] Saved {
   std::int64_t id = 0;  // the record added or changed
   QString refusal;      // why nothing was written, in Spanish; empty when it was
   bool listAgain = false;  // another program changed or removed the record: the list is stale
@@ -21,7 +23,6 @@ struct Saved {
 // listed into a record set of their own and written by identity.
 class TableRegister {
  public:
-  QString error() const { return set_.lastError(); }
   // The database connection the register lives on, for a transaction around many writes.
   const QString& connection() const { return connection_; }
 
@@ -30,7 +31,7 @@ class TableRegister {
       : connection_(std::move(connection)), table_(std::move(table)) {}
 
   // Opens "select * from <table>", with " order by <order>" when one is given.
-  bool open(RecordSet& set, const QString& order = {}) const;
+  Result<void> open(RecordSet& set, const QString& order = {}) const;
   // record names the record in a message ("El socio 77").
   Saved addRecord(const FieldValues& values);
   // Adds a record without reading the list again (many records in one transaction).
@@ -43,7 +44,7 @@ class TableRegister {
   RecordSet set_;  // the table as last listed
 
  private:
-  bool ready();
+  Result<void> ready();
   // Adds a record, reading the list again afterwards or not.
   Saved putRecord(const FieldValues& values, bool readAgain);
 

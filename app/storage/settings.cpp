@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include <QDir>
+
 #include "settings_file.h"
 
 namespace kvt {
@@ -29,8 +31,10 @@ QString read(const Key& key) {
   return LeeIni(kFile, key.section, key.name);
 }
 
-bool write(const Key& key, const QString& value) {
-  return GrabaIni(kFile, key.section, key.name, value);
+Result<void> write(const Key& key, const QString& value) {
+  if (GrabaIni(kFile, key.section, key.name, value)) return {};
+  return failure(QStringLiteral("No se pudo grabar el archivo de opciones %1.")
+                     .arg(QDir::toNativeSeparators(settingsFilePath(kFile))));
 }
 
 }  // namespace
@@ -51,7 +55,7 @@ QString Settings::comPort() const {
   return portSetting(read(kComPort));
 }
 
-bool Settings::setComPort(const QString& number) const {
+Result<void> Settings::setComPort(const QString& number) const {
   return write(kComPort, portSetting(number));
 }
 
@@ -59,7 +63,7 @@ QString Settings::printerChoice() const {
   return read(kPrinterChoice);
 }
 
-bool Settings::setAskForPrinter(bool ask) const {
+Result<void> Settings::setAskForPrinter(bool ask) const {
   return write(kPrinterChoice, ask ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -67,7 +71,7 @@ bool Settings::registersOnServer() const {
   return read(kRegisters) == kOnServer;
 }
 
-bool Settings::setRegistersOnServer(bool onServer) const {
+Result<void> Settings::setRegistersOnServer(bool onServer) const {
   return write(kRegisters, onServer ? kOnServer : kLocal);
 }
 
@@ -75,7 +79,7 @@ QString Settings::serverHost() const {
   return read(kServerHost);
 }
 
-bool Settings::setServerHost(const QString& host) const {
+Result<void> Settings::setServerHost(const QString& host) const {
   return write(kServerHost, host);
 }
 
@@ -84,7 +88,7 @@ int Settings::serverPort() const {
   return port > 0 ? port : kPostgresPort;
 }
 
-bool Settings::setServerPort(int port) const {
+Result<void> Settings::setServerPort(int port) const {
   return write(kServerPort, QString::number(port));
 }
 
@@ -92,7 +96,7 @@ QString Settings::serverDatabase() const {
   return read(kServerDatabase);
 }
 
-bool Settings::setServerDatabase(const QString& database) const {
+Result<void> Settings::setServerDatabase(const QString& database) const {
   return write(kServerDatabase, database);
 }
 
@@ -100,7 +104,7 @@ QString Settings::serverUser() const {
   return read(kServerUser);
 }
 
-bool Settings::setServerUser(const QString& user) const {
+Result<void> Settings::setServerUser(const QString& user) const {
   return write(kServerUser, user);
 }
 

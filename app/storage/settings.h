@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "qt_result.h"
+
 namespace kvt {
 
 // The COM port setting as the program keeps it: the number typed, blanks trimmed, since a blank
@@ -20,30 +22,30 @@ class Settings {
   static QString fileName();
   static QString filePath();
 
-  // Each setter writes its key at once; false when the file could not be written.
+  // Each setter writes its key at once; when the file could not be written, the failure names it.
 
   // The COM port number of the clock, as text (only its first character counts); empty when
   // none was ever saved.
   QString comPort() const;
-  [[nodiscard]] bool setComPort(const QString& number) const;
+  Result<void> setComPort(const QString& number) const;
 
   // "1" to choose the printer in a dialog at every capture, "0" for the default printer, as
   // stored; its number value is what counts (empty or not a number: the default printer).
   QString printerChoice() const;
-  [[nodiscard]] bool setAskForPrinter(bool ask) const;
+  Result<void> setAskForPrinter(bool ask) const;
 
   // The registers on a database server ("Servidor") rather than in this PC's pal.db ("Local").
   bool registersOnServer() const;
-  [[nodiscard]] bool setRegistersOnServer(bool onServer) const;
+  Result<void> setRegistersOnServer(bool onServer) const;
   QString serverHost() const;
-  [[nodiscard]] bool setServerHost(const QString& host) const;
+  Result<void> setServerHost(const QString& host) const;
   // PostgreSQL's own port, 5432, unless a port above 0 was saved.
   int serverPort() const;
-  [[nodiscard]] bool setServerPort(int port) const;
+  Result<void> setServerPort(int port) const;
   QString serverDatabase() const;
-  [[nodiscard]] bool setServerDatabase(const QString& database) const;
+  Result<void> setServerDatabase(const QString& database) const;
   QString serverUser() const;
-  [[nodiscard]] bool setServerUser(const QString& user) const;
+  Result<void> setServerUser(const QString& user) const;
 };
 
 }  // namespace kvt

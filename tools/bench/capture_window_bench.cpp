@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   qputenv("CUPS_SERVER", (home.path() + "/no-cups").toLocal8Bit());  // captured, not printed
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("QuorKVT"));
-  if (const QString error = kvt::startUp(home.path()); !error.isEmpty()) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+  if (const kvt::Result<void> started = kvt::startUp(home.path()); !started) {
+    std::fprintf(stderr, "%s\n", started.error().c_str());
     return 1;
   }
 

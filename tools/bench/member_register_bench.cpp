@@ -76,8 +76,8 @@ bool serverScript(const QString& action, const QString& folder) {
 
 // Starts the program with its registers where the settings say, fills them and measures.
 bool measure(const char* where, const QString& programFolder, int runs, bool& silent) {
-  if (const QString error = kvt::startUp(programFolder); !error.isEmpty()) {
-    std::fprintf(stderr, "start-up failed: %s\n", qPrintable(error));
+  if (const kvt::Result<void> started = kvt::startUp(programFolder); !started) {
+    std::fprintf(stderr, "start-up failed: %s\n", started.error().c_str());
     return false;
   }
   if (!insertMembers()) {

@@ -48,7 +48,7 @@ int runProgram(int argc, char** argv, const QString& programFolder, int fd) {
 bool insertRecords();
 
 bool fillRegisters(const QString& programFolder) {
-  if (!kvt::startUp(programFolder).isEmpty()) return false;
+  if (!kvt::startUp(programFolder)) return false;
   const bool filled = insertRecords();
   kvt::closeDatabases();
   return filled;

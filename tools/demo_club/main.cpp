@@ -17,10 +17,11 @@
 namespace {
 
 bool add(kvt::RecordSet& set, std::initializer_list<std::pair<const char*, QVariant>> fields) {
-  set.addNew();
-  for (const auto& [name, value] : fields) set.setValue(QLatin1String(name), value);
-  if (set.update()) return true;
-  std::fprintf(stderr, "%s\n", set.lastError().toLocal8Bit().constData());
+  kvt::FieldValues values;
+  for (const auto& [name, value] : fields) values << kvt::FieldValue{QLatin1String(name), value};
+  const kvt::Result<qint64> added = set.add(values);
+  if (added) return true;
+  std::fprintf(stderr, "%s\n", kvt::errorText(added).toLocal8Bit().constData());
   return false;
 }
 
@@ -29,14 +30,12 @@ bool configure(const QString& documents) {
   kvt::ClubConfig config(kvt::rsConfig);
   config.setSystemName(QStringLiteral("Club Colombófilo de Demostración"));
   config.setDocumentsFolder(documents);
-  if (const QString error = config.save(); !error.isEmpty()) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
-    return false;
-  }
+  kvt::Result<void> written = config.save();
   const kvt::Settings settings;
-  if (settings.setComPort(QStringLiteral("1")) && settings.setAskForPrinter(true)) return true;
-  std::fprintf(stderr, "No se pudo grabar %s\n",
-               kvt::Settings::filePath().toLocal8Bit().constData());
+  if (written) written = settings.setComPort(QStringLiteral("1"));
+  if (written) written = settings.setAskForPrinter(true);
+  if (written) return true;
+  std::fprintf(stderr, "%s\n", kvt::errorText(written).toLocal8Bit().constData());
   return false;
 }
 
@@ -51,9 +50,10 @@ int main(int argc, char** argv) {
   }
   const QString documents = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(documents);
-  if (const QString error = kvt::startUp(QCoreApplication::applicationDirPath() + "/no-program");
-      !error.isEmpty()) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+  if (const kvt::Result<void> started =
+          kvt::startUp(QCoreApplication::applicationDirPath() + "/no-program");
+      !started) {
+    std::fprintf(stderr, "%s\n", kvt::errorText(started).toLocal8Bit().constData());
     return 1;
   }
   using kvt::rsConcurso;

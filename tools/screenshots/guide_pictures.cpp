@@ -169,7 +169,7 @@ bool importPicture(frmMain& main, const QString& file) {
             "503;MOLINA CANO ANDRES;\r\n");
   csv.close();
   frmImportar window(sheet, &main);
-  if (!window.load().isEmpty()) return false;
+  if (!window.load()) return false;
   return showAndSave(window, file);
 }
 

@@ -41,12 +41,11 @@ bool fillRegisters() {
                   {"11", "SUELTA DE ARANJUEZ", -6},
                   {"13", "SUELTA DE BAILEN", 8}};
   for (const auto& contest : contests) {
-    kvt::rsConcurso.addNew();
-    kvt::rsConcurso.setValue("cocodigo", contest.code);
-    kvt::rsConcurso.setValue("conombre", contest.name);
-    kvt::rsConcurso.setValue("cofecha", today.addDays(contest.basketingIn + 2));
-    kvt::rsConcurso.setValue("coenceste", today.addDays(contest.basketingIn));
-    if (!kvt::rsConcurso.update()) return false;
+    if (!kvt::rsConcurso.add({{"cocodigo", contest.code},
+                              {"conombre", contest.name},
+                              {"cofecha", today.addDays(contest.basketingIn + 2)},
+                              {"coenceste", today.addDays(contest.basketingIn)}}))
+      return false;
   }
   const struct {
     const char* licence;
@@ -57,11 +56,10 @@ bool fillRegisters() {
                  {"1020", "RUIZ DIAZ ANTONIO", ""},
                  {"78", "FERNANDEZ GIL LUIS", "10511"}};
   for (const auto& member : members) {
-    kvt::rsSocios.addNew();
-    kvt::rsSocios.setValue("slicencia", member.licence);
-    kvt::rsSocios.setValue("snombre", member.name);
-    kvt::rsSocios.setValue("slicenreloj", member.clock);
-    if (!kvt::rsSocios.update()) return false;
+    if (!kvt::rsSocios.add({{"slicencia", member.licence},
+                            {"snombre", member.name},
+                            {"slicenreloj", member.clock}}))
+      return false;
   }
   return true;
 }

@@ -180,9 +180,9 @@ void Concurso1::save() {
   const bool codeKept = changed_ && Text6->text() == changed_->code.trimmed();
   const QString code = codeKept ? changed_->code : Text6->text();
   const std::int64_t contest = changed_ ? changed_->id : 0;
-  if (const QString refusal = codeKept ? QString() : contests_.codeRefusal(code, contest);
-      !refusal.isEmpty()) {
-    showNotice(this, refusal, QStringLiteral("Aviso"));
+  if (const Result<void> free = codeKept ? Result<void>() : contests_.checkCode(code, contest);
+      !free) {
+    showNotice(this, errorText(free), QStringLiteral("Aviso"));
     Text6->setFocus();
     return;
   }

@@ -23,7 +23,7 @@ QTreeWidget* contestList(QWidget* parent) {
 
 bool fillContestList(QTreeWidget* list, ContestRegister& contests, ContestOrder order,
                      std::int64_t selected) {
-  const bool listed = contests.list(order);
+  const Result<void> listed = contests.list(order);
   list->clear();
   QList<QTreeWidgetItem*> rows;
   for (const Contest& contest : contests.contests()) {
@@ -39,8 +39,8 @@ bool fillContestList(QTreeWidget* list, ContestRegister& contests, ContestOrder 
   list->addTopLevelItems(rows);
   if (QTreeWidgetItem* chosen = selected != 0 ? rowOf(list, selected) : nullptr)
     selectRow(list, chosen);
-  if (!listed) showWarning(list->window(), contests.error());
-  return listed;
+  if (!listed) showWarning(list->window(), errorText(listed));
+  return listed.has_value();
 }
 
 const Contest* selectedContest(const QTreeWidget* list, const ContestRegister& contests) {

@@ -46,7 +46,7 @@ bool isHelpKey(const QEvent* event) {
 // The register holds no contest, as another program may have left it.
 bool noContests() {
   ContestRegister contests;
-  return contests.list(ContestOrder::Code) && contests.contests().empty();
+  return contests.list(ContestOrder::Code).has_value() && contests.contests().empty();
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class ContestRegisterTest : public testing::ShellTest {
   }
 
   static void byCode(bool code) {
-    rsConfig.edit();
+    ASSERT_TRUE(rsConfig.edit());
     rsConfig.setValue("confcocon", code);
     ASSERT_TRUE(rsConfig.update());
   }
@@ -71,7 +71,8 @@ class ContestRegisterTest : public testing::ShellTest {
     rsConcurso.setValue("conombre", name);
     rsConcurso.setValue("coenceste", enceste);
     rsConcurso.setValue("cofecha", suelta);
-    ASSERT_TRUE(rsConcurso.update()) << rsConcurso.lastError().toStdString();
+    const Result<void> updated = rsConcurso.update();
+    ASSERT_TRUE(updated) << updated.error();
   }
 
   // The three contests of most cases: by code A, B, C; by release date C, B, A.
@@ -188,7 +189,7 @@ TEST_F(ContestRegisterTest, AChangeAnotherProgramGotInFirstKeepsWhatIsOnTheScree
     RecordSet other;
     ASSERT_TRUE(other.open(kPalConnection, "select * from concurso"));
     other.findFirst({"cocodigo", Criterion::Test::Equals, "B"});
-    other.edit();
+    ASSERT_TRUE(other.edit());
     other.setValue("coenceste", QDate(2010, 1, 1));
     other.setValue("cofecha", QDate(2010, 1, 2));
     ASSERT_TRUE(other.update());

@@ -51,21 +51,20 @@ void frmExportar::chooseFile() {
 
 void frmExportar::run() {
   const RegisterKind kind = kindOf(Combo1);
-  int records = 0;
-  QString error;
-  const QByteArray bytes = exportCsv(kind, separatorOf(Combo2), encodingOf(Combo3), records, error);
-  if (!error.isEmpty()) {
-    showWarning(this, error);
+  const Result<CsvExport> exported = exportCsv(kind, separatorOf(Combo2), encodingOf(Combo3));
+  if (!exported) {
+    showWarning(this, errorText(exported));
     return;
   }
   const std::filesystem::path file = toPath(Text1->text());
-  if (const Result<void> written = replaceFileContent(file, bytes.toStdString()); !written) {
-    showWarning(this, QString::fromStdString(written.error()));
+  if (const Result<void> written = replaceFileContent(file, exported->bytes.toStdString());
+      !written) {
+    showWarning(this, errorText(written));
     return;
   }
   showNotice(this,
              QStringLiteral("Se han exportado %1 %2 al archivo %3.")
-                 .arg(records)
+                 .arg(exported->records)
                  .arg(registerName(kind), shownPath(file)),
              QStringLiteral("Aviso"));
   accept();

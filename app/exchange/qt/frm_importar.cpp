@@ -41,8 +41,8 @@ void importFile(QWidget* parent) {
                      "Todos los archivos (*)"));
   if (path.isEmpty()) return;
   frmImportar window(path, parent);
-  if (const QString error = window.load(); !error.isEmpty()) {
-    showWarning(parent, error);
+  if (const Result<void> loaded = window.load(); !loaded) {
+    showWarning(parent, errorText(loaded));
     return;
   }
   window.exec();
@@ -76,20 +76,21 @@ frmImportar::frmImportar(const QString& path, QWidget* parent) : QDialog(parent)
 
 frmImportar::~frmImportar() = default;
 
-QString frmImportar::load() {
+Result<void> frmImportar::load() {
   const QSignalBlocker blocks[] = {QSignalBlocker(Combo1), QSignalBlocker(Combo2),
                                    QSignalBlocker(Combo3), QSignalBlocker(Combo4)};
   if (isAccessFile(path_)) {
-    std::string error;
-    database_ = AccessDatabase::open(path_.toStdString(), error);
-    if (!database_) return QString::fromStdString(error);
+    auto opened = AccessDatabase::open(path_.toStdString());
+    if (!opened) return failure(opened.error());
+    database_ = std::move(*opened);
     for (const std::string& table : database_->tables()) Combo2->addItem(QString::fromStdString(table));
     if (Combo2->count() == 0)
-      return QStringLiteral("La base de datos %1 no tiene ninguna tabla.").arg(path_);
+      return failure(QStringLiteral("La base de datos %1 no tiene ninguna tabla.").arg(path_));
   } else {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
-      return QStringLiteral("No se puede leer el archivo %1: %2").arg(path_, file.errorString());
+      return failure(
+          QStringLiteral("No se puede leer el archivo %1: %2").arg(path_, file.errorString()));
     bytes_ = file.readAll();
     const CsvShape shape = detectCsvShape(std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
     Combo3->setCurrentIndex(Combo3->findData(QChar(QLatin1Char(shape.separator))));
@@ -115,11 +116,9 @@ QComboBox* frmImportar::columnBox(const QString& field) const {
 
 void frmImportar::readTable() {
   if (database_) {
-    AccessTable table;
-    std::string error;
-    if (!database_->read(Combo2->currentText().toStdString(), table, error))
-      showWarning(this, QString::fromStdString(error));
-    source_ = accessSource(table);
+    const Result<AccessTable> table = database_->read(Combo2->currentText().toStdString());
+    if (!table) showWarning(this, errorText(table));
+    source_ = accessSource(table ? *table : AccessTable());
   } else {
     source_ = csvSource(bytes_, {separatorOf(Combo3), encodingOf(Combo4)});
   }
@@ -147,10 +146,10 @@ void frmImportar::check() {
   const std::vector<RegisterField>& fields = registerFields(kind());
   std::vector<int> mapping;
   for (QComboBox* box : boxes_) mapping.push_back(box->currentData().toInt());
-  std::vector<std::u16string> keys;
-  QString error;
-  if (!registerKeys(kind(), keys, error)) showWarning(this, error);
-  checked_ = checkRows(mappedRows(source_.rows, mapping), fields, keys);
+  const auto keys = registerKeys(kind());
+  if (!keys) showWarning(this, errorText(keys));
+  checked_ = checkRows(mappedRows(source_.rows, mapping), fields,
+                       keys ? *keys : std::vector<std::u16string>());
 
   QStringList headers{QStringLiteral("Fila")};
   for (const RegisterField& field : fields) headers << qt(field.label);
@@ -200,23 +199,23 @@ void frmImportar::run() {
   }
   setEnabled(false);
   ProgressBar1->setRange(0, static_cast<int>(checked_.size()));
-  const ImportOutcome outcome = importRows(kind(), checked_, [this](int done, int total) {
+  const Result<int> added = importRows(kind(), checked_, [this](int done, int total) {
     // The bar moves and the window is drawn again without waiting for the end of a large file.
     if (done % 50 != 0 && done != total) return;
     ProgressBar1->setValue(done);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });
   setEnabled(true);
-  if (!outcome.error.isEmpty()) {
+  if (!added) {
     ProgressBar1->setValue(0);
     showWarning(this, QStringLiteral("No se ha importado nada; el registro de %1 queda como estaba.\n%2")
-                          .arg(registerName(kind()), outcome.error));
+                          .arg(registerName(kind()), errorText(added)));
     return;
   }
   ProgressBar1->setValue(ProgressBar1->maximum());
   QString report = QStringLiteral("Importación en el registro de %1 terminada.\nAñadidos: %2\nSaltados: %3")
                        .arg(registerName(kind()))
-                       .arg(outcome.added)
+                       .arg(*added)
                        .arg(skipped.size());
   for (std::size_t i = 0; i < skipped.size() && i < kReportedRows; ++i)
     report += QStringLiteral("\n   ") + skipped[i];

@@ -29,8 +29,8 @@ class frmImportar : public QDialog, private Ui::frmImportar {
   explicit frmImportar(const QString& path, QWidget* parent = nullptr);
   ~frmImportar() override;
 
-  // Reads the file; empty when it could be read, else the message that tells why not.
-  QString load();
+  // Reads the file.
+  Result<void> load();
 
   using Ui::frmImportar::Combo1;  // the register: "Socios" or "Concursos"
   using Ui::frmImportar::Combo2;  // the database's table

@@ -19,12 +19,13 @@ const QString kMonitor = QStringLiteral(QUORKVT_MONITOR_MDB);
 class AccessImportTest : public testing::ExchangeTest {};
 
 TEST_F(AccessImportTest, TheDatabasesTableIsReadWithItsColumnsAndRows) {
-  std::string error;
-  const auto database = AccessDatabase::open(kMonitor.toStdString(), error);
-  ASSERT_TRUE(database) << error;
+  const auto opened = AccessDatabase::open(kMonitor.toStdString());
+  ASSERT_TRUE(opened) << opened.error();
+  const auto& database = *opened;
   ASSERT_EQ(database->tables(), std::vector<std::string>({"Monitor_Authenticate"}));
-  AccessTable table;
-  ASSERT_TRUE(database->read("Monitor_Authenticate", table, error)) << error;
+  const Result<AccessTable> read = database->read("Monitor_Authenticate");
+  ASSERT_TRUE(read) << read.error();
+  const AccessTable& table = *read;
   EXPECT_EQ(table.columns,
             std::vector<std::string>({"ID", "LineNumber", "LinePassword", "LineSpeed",
                                       "EMail_Address", "Graph_Day", "Graph_Week", "Graph_Month",
@@ -32,12 +33,12 @@ TEST_F(AccessImportTest, TheDatabasesTableIsReadWithItsColumnsAndRows) {
   ASSERT_EQ(table.rows.size(), 1u);
   EXPECT_EQ(table.rows[0][3], "33600");
   EXPECT_EQ(table.rows[0][10], "17/06/2000");
-  EXPECT_FALSE(database->read("Socios", table, error));
+  EXPECT_EQ(database->read("Socios").error(), "La base de datos no tiene la tabla Socios.");
 }
 
 TEST_F(AccessImportTest, ItsRowsBecomeMembersWithTheColumnsChosen) {
   frmImportar window(kMonitor);
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   EXPECT_EQ(window.Combo2->currentText(), "Monitor_Authenticate");
   choose(window.Combo1, "Socios");
   choose(window.columnBox("slicencia"), "ID");
@@ -52,7 +53,7 @@ TEST_F(AccessImportTest, ItsRowsBecomeMembersWithTheColumnsChosen) {
 
 TEST_F(AccessImportTest, ItsDateBecomesAContestsReleaseDate) {
   frmImportar window(kMonitor);
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   choose(window.Combo1, "Concursos");
   choose(window.columnBox("cocodigo"), "LineSpeed");
   choose(window.columnBox("conombre"), "Comment");

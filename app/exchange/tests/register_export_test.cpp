@@ -51,7 +51,7 @@ class RegisterExportTest : public testing::ExchangeTest {
   // Empties the register and brings the file in again.
   void imported(const QString& file) {
     frmImportar window(file);
-    ASSERT_EQ(window.load(), QString());
+    ASSERT_EQ(errorText(window.load()), QString());
     window.Command1->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
   }
@@ -109,7 +109,7 @@ TEST_F(RegisterExportTest, ARegisterWindows1252CannotHoldIsNotWrittenInIt) {
 TEST_F(RegisterExportTest, ADocumentsFolderWithAccentsTakesTheExportAsTyped) {
   const QString folder = path(QStringLiteral("Colombófilo Peña"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  rsConfig.edit();
+  ASSERT_TRUE(rsConfig.edit());
   rsConfig.setValue("confmsdos", folder);
   ASSERT_TRUE(rsConfig.update());
   const std::vector<StoredMember> members = this->members();
@@ -147,7 +147,7 @@ TEST_F(RegisterExportTest, AnExportImportedAgainGivesTheSameRegister) {
     ASSERT_TRUE(MemberRegister().removeAll().done());
     for (const Contest& contest : [] {
            ContestRegister reader;
-           reader.list(ContestOrder::Code);
+           EXPECT_TRUE(reader.list(ContestOrder::Code));
            return reader.contests();
          }())
       ASSERT_TRUE(ContestRegister().remove(contest).done());

@@ -54,10 +54,10 @@ TEST_F(RegisterImportTest, EveryFormOfTheSameSpreadsheetGivesTheSameMembers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    MemberRegister().removeAll();
+    ASSERT_TRUE(MemberRegister().removeAll().done());
     ASSERT_TRUE(MemberRegister().add({"900", "YA ESTABA", ""}).done());
     frmImportar window(fixture(c.file));
-    ASSERT_EQ(window.load(), QString());
+    ASSERT_EQ(errorText(window.load()), QString());
     EXPECT_EQ(window.Combo1->currentText(), "Socios");
     EXPECT_EQ(window.Combo3->currentText(), c.separator);
     EXPECT_EQ(window.Combo4->currentText(), c.encoding);
@@ -72,7 +72,7 @@ TEST_F(RegisterImportTest, EveryFormOfTheSameSpreadsheetGivesTheSameMembers) {
 
 TEST_F(RegisterImportTest, PreviewShowsRowsAsStoredAndWhyOthersWillNotBe) {
   frmImportar window(fixture("socios_punto_y_coma_windows1252.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   EXPECT_EQ(columnTexts(window.ListView1, 0),
             QStringList({"2", "3", "4", "5", "6", "7", "8"}));
   EXPECT_EQ(columnTexts(window.ListView1, 2),
@@ -105,7 +105,7 @@ TEST_F(RegisterImportTest, PreviewShowsRowsAsStoredAndWhyOthersWillNotBe) {
 TEST_F(RegisterImportTest, StoppingAtTheRefusedRowsStoresNothing) {
   answerYes = false;
   frmImportar window(fixture("socios_punto_y_coma_windows1252.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   window.Command1->click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MessageKind::Question);
@@ -120,7 +120,7 @@ TEST_F(RegisterImportTest, AFailureHalfWayLeavesTheRegisterAsItWas) {
   ASSERT_TRUE(query.exec("create trigger refuse_23 before insert on socios when "
                          "new.slicencia = '23' begin select raise(abort, 'disco lleno'); end"));
   frmImportar window(fixture("socios_punto_y_coma_windows1252.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   window.Command1->click();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].kind, MessageKind::Warning);
@@ -145,7 +145,7 @@ TEST_F(RegisterImportTest, ALargeFileGoesInWholeWithTheBarAtItsEnd) {
   file.write(text);
   file.close();
   frmImportar window(path("grande.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   // The first twenty rows, and the one refused further down: the register has 900.
   EXPECT_EQ(window.ListView1->topLevelItemCount(), 21);
   EXPECT_EQ(window.ListView1->topLevelItem(20)->text(4), "No se grabará: 900 ya está en el registro");
@@ -160,7 +160,7 @@ TEST_F(RegisterImportTest, ALargeFileGoesInWholeWithTheBarAtItsEnd) {
 
 TEST_F(RegisterImportTest, ColumnsChosenByTheUserFeedTheFields) {
   frmImportar window(fixture("socios_punto_y_coma_windows1252.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   // The name column as clock number, no name.
   choose(window.columnBox("snombre"), "(ninguna)");
   choose(window.columnBox("slicenreloj"), "snombre");
@@ -171,7 +171,7 @@ TEST_F(RegisterImportTest, ColumnsChosenByTheUserFeedTheFields) {
 
 TEST_F(RegisterImportTest, AWrongEncodingChosenIsCorrectedByTheUser) {
   frmImportar window(fixture("socios_coma_utf8_bom.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   choose(window.Combo4, "Windows-1252");
   // UTF-8 read as Windows-1252: each accented letter becomes two characters.
   EXPECT_EQ(columnTexts(window.ListView1, 2).first().toStdString(), "PEÃ±A O'NEILL, JOSÃ©");
@@ -194,14 +194,14 @@ TEST_F(RegisterImportTest, TheRegisterIsPresetByWhatTheHeadersFeed) {
     file.write(QByteArray(c.header) + "\r\n12;X;14/05/2009;12/05/2009\r\n");
     file.close();
     frmImportar window(path("cabecera.csv"));
-    ASSERT_EQ(window.load(), QString());
+    ASSERT_EQ(errorText(window.load()), QString());
     EXPECT_EQ(window.Combo1->currentText(), c.kind);
   }
 }
 
 TEST_F(RegisterImportTest, ContestsComeInWithTheirDates) {
   frmImportar window(fixture("concursos_punto_y_coma_windows1252.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   EXPECT_EQ(window.Combo1->currentText(), "Concursos");
   EXPECT_EQ(columnTexts(window.ListView1, 5),
             QStringList({"", "", "", "No se grabará: Suelta 31/02/2009 no es una fecha"}));
@@ -243,7 +243,7 @@ class ImportWhereTheRegisterLivesTest : public testing::BothBackEndsTest {
 TEST_P(ImportWhereTheRegisterLivesTest, GoesInAllOrNone) {
   refuse23(true);
   frmImportar window(fixture("socios_punto_y_coma_windows1252.csv"));
-  ASSERT_EQ(window.load(), QString());
+  ASSERT_EQ(errorText(window.load()), QString());
   window.Command1->click();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_TRUE(messages[1].text.startsWith(

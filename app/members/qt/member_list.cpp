@@ -32,7 +32,7 @@ QTreeWidget* memberList(QWidget* parent) {
 bool listMembers(QTreeWidget* list, MemberRegister& members, MemberOrder order, NoClock noClock,
                  std::int64_t selected) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool listed = members.list(order);
+  const Result<void> listed = members.list(order);
   list->clear();
   QList<QTreeWidgetItem*> rows;
   for (const Member& member : members.members()) {
@@ -48,8 +48,8 @@ bool listMembers(QTreeWidget* list, MemberRegister& members, MemberOrder order, 
   if (chosen == nullptr && !rows.isEmpty()) chosen = rows.first();
   if (chosen != nullptr) selectRow(list, chosen);
   QApplication::restoreOverrideCursor();
-  if (!listed) showWarning(list->window(), members.error());
-  return listed;
+  if (!listed) showWarning(list->window(), errorText(listed));
+  return listed.has_value();
 }
 
 const Member* selectedMember(const QTreeWidget* list, const MemberRegister& members) {

@@ -195,8 +195,8 @@ void Socio1::newLicenceLeft(const QFocusEvent* event) {
   // no second notice. Tab and Enter check it here.
   const QWidget* next = QApplication::focusWidget();
   if (event->reason() == Qt::MouseFocusReason && (next == Command3 || next == Command4)) return;
-  if (const QString refusal = members_.licenceRefusal(licence_, 0); !refusal.isEmpty())
-    refuseNewLicence(refusal);
+  if (const Result<void> free = members_.checkLicence(licence_, 0); !free)
+    refuseNewLicence(errorText(free));
 }
 
 void Socio1::refuseNewLicence(const QString& refusal) {
@@ -208,8 +208,8 @@ void Socio1::refuseNewLicence(const QString& refusal) {
 
 void Socio1::acceptNewLicence() {
   licence_ = Text2->text();
-  if (const QString refusal = members_.licenceRefusal(licence_, 0); !refusal.isEmpty()) {
-    refuseNewLicence(refusal);
+  if (const Result<void> free = members_.checkLicence(licence_, 0); !free) {
+    refuseNewLicence(errorText(free));
     return;
   }
   // A new member starts without the name and clock number of the last one shown.
@@ -246,9 +246,9 @@ void Socio1::save() {
   const bool licenceKept = changed_ && Text7->text() == changed_->licence.trimmed();
   const QString licence = licenceKept ? changed_->licence : Text7->text();
   const std::int64_t member = changed_ ? changed_->id : 0;
-  if (const QString refusal = licenceKept ? QString() : members_.licenceRefusal(licence, member);
-      !refusal.isEmpty()) {
-    showNotice(this, refusal, QStringLiteral("Aviso"));
+  if (const Result<void> free = licenceKept ? Result<void>() : members_.checkLicence(licence, member);
+      !free) {
+    showNotice(this, errorText(free), QStringLiteral("Aviso"));
     Text7->setFocus();
     return;
   }

@@ -55,7 +55,7 @@ class MemberRegisterTest : public testing::ShellTest {
   }
 
   static void byLicence(bool licence) {
-    rsConfig.edit();
+    ASSERT_TRUE(rsConfig.edit());
     rsConfig.setValue("confcosoc", licence);
     ASSERT_TRUE(rsConfig.update());
   }
@@ -67,7 +67,8 @@ class MemberRegisterTest : public testing::ShellTest {
     members.setValue("slicencia", licence);
     members.setValue("snombre", name);
     members.setValue("slicenreloj", clock);
-    ASSERT_TRUE(members.update()) << members.lastError().toStdString();
+    const Result<void> updated = members.update();
+    ASSERT_TRUE(updated) << updated.error();
   }
 
   // Licence order 9, 10, 100; name order ALONSO, BENITEZ, GARCIA.
@@ -475,7 +476,7 @@ TEST_F(MemberRegisterTest, AChangeAnotherProgramGotInFirstIsToldAndWhatWasTypedI
       if (c.removes) {
         ASSERT_TRUE(other.remove());
       } else {
-        other.edit();
+        ASSERT_TRUE(other.edit());
         other.setValue("snombre", "CAMBIADO POR OTRO");
         ASSERT_TRUE(other.update());
       }

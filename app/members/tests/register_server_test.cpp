@@ -64,8 +64,9 @@ TEST_F(RegisterServerTest, RefusesADatabaseWhoseTablesHaveAnotherShapeAndLeavesT
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("El programa no la usa ni la modifica"));
     MemberRegister members;
-    EXPECT_FALSE(members.list(MemberOrder::Name));
-    EXPECT_TRUE(members.error().contains("de otra forma"));
+    const Result<void> listed = members.list(MemberOrder::Name);
+    EXPECT_FALSE(listed);
+    EXPECT_TRUE(errorText(listed).contains("de otra forma"));
     EXPECT_FALSE(members.add({"1", "UNO", ""}).done());
     closeDatabases();
     EXPECT_TRUE(database.run(QString("select 1 from %1 limit 0").arg(shape.table)));

@@ -31,11 +31,11 @@ std::vector<AboutFact> aboutFacts(const QString& programFolder) {
   const link::LibraryCheck library = link::checkLibrary(programFolder);
   const QString libraryFile = QDir::toNativeSeparators(library.path);
   facts.push_back({QStringLiteral("Biblioteca de enlace con el reloj"),
-                   library.error.isEmpty()
-                       ? QStringLiteral("quorlink %1, %2").arg(versionText(library.version),
+                   library.version
+                       ? QStringLiteral("quorlink %1, %2").arg(versionText(*library.version),
                                                               libraryFile)
-                       : QStringLiteral("no se puede cargar %1: %2").arg(libraryFile,
-                                                                         library.error),
+                       : QStringLiteral("no se puede cargar %1: %2")
+                             .arg(libraryFile, errorText(library.version)),
                    QDir::toNativeSeparators(QFileInfo(library.path).absolutePath())});
   facts.push_back(folderFact(QStringLiteral("Carpeta de datos"), rutaDatos));
   const QString settings = Settings::filePath();

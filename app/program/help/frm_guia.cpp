@@ -21,13 +21,14 @@ frmGuia::frmGuia(const QString& programFolder, QWidget* parent) : QWidget(parent
   split->setSizes({260, 740});
 
   const QString folder = guideFolder(programFolder);
-  const QString error = folder.isEmpty() ? guideMissingMessage(programFolder)
-                                         : loadGuide(*Texto->document(), folder);
+  const Result<void> loaded = folder.isEmpty()
+                                  ? Result<void>(failure(guideMissingMessage(programFolder)))
+                                  : loadGuide(*Texto->document(), folder);
   // The view's cursor stood where the guide went in, so the text left it after the guide's end:
   // a reader starts at the beginning.
   Texto->moveCursor(QTextCursor::Start);
-  Falta->setText(error);
-  Falta->setVisible(!error.isEmpty());
+  Falta->setText(errorText(loaded));
+  Falta->setVisible(!loaded);
   // Each heading under the last one of a higher level.
   std::vector<QTreeWidgetItem*> parents;
   for (const GuideHeading& heading : guideContents(*Texto->document())) {

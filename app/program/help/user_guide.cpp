@@ -86,11 +86,11 @@ QStringList guidePictures(const QString& markdown) {
   return names;
 }
 
-QString loadGuide(QTextDocument& document, const QString& folder) {
+Result<void> loadGuide(QTextDocument& document, const QString& folder) {
   QFile file(QDir(folder).filePath(QLatin1String(kGuideFile)));
   if (!file.open(QIODevice::ReadOnly)) {
-    return QStringLiteral("No se puede leer la guía del usuario %1: %2")
-        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    return failure(QStringLiteral("No se puede leer la guía del usuario %1: %2")
+                       .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
   }
   const QString markdown = QString::fromUtf8(file.readAll());
   document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
@@ -108,8 +108,8 @@ QString loadGuide(QTextDocument& document, const QString& folder) {
   if (!contents.empty())
     document.setMetaInformation(QTextDocument::DocumentTitle, contents.front().title);
   if (missing.isEmpty()) return {};
-  return QStringLiteral("Faltan imágenes de la guía del usuario en %1:\n%2")
-      .arg(QDir::toNativeSeparators(folder), missing.join(QLatin1Char('\n')));
+  return failure(QStringLiteral("Faltan imágenes de la guía del usuario en %1:\n%2")
+                     .arg(QDir::toNativeSeparators(folder), missing.join(QLatin1Char('\n'))));
 }
 
 std::vector<GuideHeading> guideContents(const QTextDocument& document) {
@@ -143,12 +143,11 @@ QTextCursor findInGuide(const QTextDocument& document, const QString& words, int
   return {};
 }
 
-QString printGuideToPdf(const QString& programFolder, const QString& pdfFile) {
+Result<void> printGuideToPdf(const QString& programFolder, const QString& pdfFile) {
   const QString folder = guideFolder(programFolder);
-  if (folder.isEmpty()) return guideMissingMessage(programFolder);
+  if (folder.isEmpty()) return failure(guideMissingMessage(programFolder));
   QTextDocument document;
-  const QString error = loadGuide(document, folder);
-  if (!error.isEmpty()) return error;
+  if (Result<void> loaded = loadGuide(document, folder); !loaded) return loaded;
   fitPictures(document, kPrintedPictureWidth);
   QFile::remove(pdfFile);
   {
@@ -162,8 +161,8 @@ QString printGuideToPdf(const QString& programFolder, const QString& pdfFile) {
     document.print(&pdf);
   }
   if (QFileInfo(pdfFile).size() > 0) return {};
-  return QStringLiteral("No se ha podido escribir el PDF de la guía en %1.")
-      .arg(QDir::toNativeSeparators(QFileInfo(pdfFile).absoluteFilePath()));
+  return failure(QStringLiteral("No se ha podido escribir el PDF de la guía en %1.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(pdfFile).absoluteFilePath())));
 }
 
 }  // namespace kvt

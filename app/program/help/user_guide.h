@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <vector>
 
+#include "qt_result.h"
+
 class QTextDocument;
 
 namespace kvt {
@@ -25,9 +27,10 @@ QString guideFolder(const QString& programFolder);
 // The message for a program that cannot find its guide, naming the folders it looked in.
 QString guideMissingMessage(const QString& programFolder);
 
-// Fills the document with the guide in folder, its pictures loaded from there. Empty when it went
-// well, else the message for the user (nothing readable, or pictures missing, which are named).
-QString loadGuide(QTextDocument& document, const QString& folder);
+// Fills the document with the guide in folder, its pictures loaded from there. It fails when
+// nothing is readable, or when pictures are missing (which the message names; the document then
+// holds the rest).
+Result<void> loadGuide(QTextDocument& document, const QString& folder);
 
 // The pictures a guide's Markdown names, as written (relative to the guide's folder).
 QStringList guidePictures(const QString& markdown);
@@ -47,8 +50,7 @@ std::vector<GuideHeading> guideContents(const QTextDocument& document);
 // words are nowhere, or empty.
 QTextCursor findInGuide(const QTextDocument& document, const QString& words, int position);
 
-// Prints the guide found from programFolder into one PDF file, for a club to print. Empty when it
-// was written, else the message for the user.
-QString printGuideToPdf(const QString& programFolder, const QString& pdfFile);
+// Prints the guide found from programFolder into one PDF file, for a club to print.
+Result<void> printGuideToPdf(const QString& programFolder, const QString& pdfFile);
 
 }  // namespace kvt

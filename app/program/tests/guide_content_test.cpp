@@ -206,7 +206,7 @@ TEST(GuideContent, EveryPictureItNamesIsThereAndEveryPictureThereIsNamed) {
     EXPECT_TRUE(named.contains(picture)) << "not named in the guide: " << picture.toStdString();
   }
   QTextDocument document;
-  EXPECT_EQ(loadGuide(document, kGuideFolder).toStdString(), "");
+  EXPECT_EQ(loadGuide(document, kGuideFolder).error(), "");
 }
 
 TEST(GuideContent, EveryQuotedTextIsOneTheProgramShows) {

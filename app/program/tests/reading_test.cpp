@@ -110,7 +110,7 @@ class ReadingTest : public testing::ShellTest {
     startUp();
     documents = path("documentos");
     QDir().mkpath(documents);
-    rsConfig.edit();
+    ASSERT_TRUE(rsConfig.edit());
     rsConfig.setValue("confmsdos", documents);
     ASSERT_TRUE(rsConfig.update());
     addContest("12", QDate::currentDate().addDays(1));
@@ -150,7 +150,7 @@ class ReadingTest : public testing::ShellTest {
   // The program started, and beside its main window the contest screen with contest 12 and
   // member 345 chosen, which closes with the main window; none when the start fails.
   DatosConcur* contestScreenBeside(frmMain& main) {
-    if (!main.load(programFolder()).isEmpty()) return nullptr;
+    if (!main.load(programFolder())) return nullptr;
     puertoCom = "1";  // the start read the settings file, which has none
     main.show();
     auto* screen = new DatosConcur;
@@ -289,7 +289,7 @@ TEST_F(ReadingTest, AnUnwritableDocumentsFolderIsToldWithoutConfirmation) {
   screen.show();
   choose(screen, "12", "345");
   readClock(screen.Command6, "basketing");
-  rsConfig.edit();
+  ASSERT_TRUE(rsConfig.edit());
   rsConfig.setValue("confmsdos", path("no/such/folder"));
   ASSERT_TRUE(rsConfig.update());
   activate(&screen);
@@ -368,7 +368,7 @@ class AccentedFolderTest : public ReadingTest {
     mangled =
         toPath(path(QStringLiteral("x"))).parent_path() / *windows1252FromUtf8("Colombófilo Peña");
     besideIt = std::filesystem::create_directory(mangled);
-    rsConfig.edit();
+    ASSERT_TRUE(rsConfig.edit());
     rsConfig.setValue("confmsdos", accented);
     ASSERT_TRUE(rsConfig.update());
   }
@@ -705,7 +705,7 @@ TEST_F(ReadingTest, ASecondLeerRelojDuringACaptureBringsTheSameWindowForward) {
 
 TEST_F(ReadingTest, TheContestScreensFocusRulesRunForEveryFocusMove) {
   frmMain main;
-  ASSERT_TRUE(main.load(programFolder()).isEmpty());
+  ASSERT_TRUE(main.load(programFolder()));
   main.show();
   DatosConcur screen;
   testing::showActive(&screen);

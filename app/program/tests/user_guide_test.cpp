@@ -108,7 +108,7 @@ TEST(UserGuide, LoadsItsPicturesAndNamesTheMissingOnes) {
   EXPECT_EQ(guidePictures(QStringLiteral("![Una](imagenes/hay.png) y ![Otra](imagenes/falta.png)")),
             QStringList({"imagenes/hay.png", "imagenes/falta.png"}));
   QTextDocument document;
-  const QString error = loadGuide(document, folder.path());
+  const QString error = errorText(loadGuide(document, folder.path()));
   EXPECT_TRUE(error.contains(QDir::toNativeSeparators(QStringLiteral("imagenes/falta.png"))));
   EXPECT_FALSE(error.contains(QStringLiteral("hay.png")));
   EXPECT_EQ(document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("imagenes/hay.png")))
@@ -118,7 +118,7 @@ TEST(UserGuide, LoadsItsPicturesAndNamesTheMissingOnes) {
   EXPECT_EQ(document.metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Guía"));
 
   QTextDocument none;
-  EXPECT_FALSE(loadGuide(none, folder.filePath(QStringLiteral("no-existe"))).isEmpty());
+  EXPECT_FALSE(loadGuide(none, folder.filePath(QStringLiteral("no-existe"))));
 }
 
 TEST(UserGuide, PrintsToOnePdfOrSaysWhyNot) {
@@ -126,18 +126,17 @@ TEST(UserGuide, PrintsToOnePdfOrSaysWhyNot) {
   const QString program = scratch.filePath(QStringLiteral("bin"));
   write(program + QStringLiteral("/guia/guia.md"), "# Guía\n\nUna línea con acentos: ñ á.\n");
   const QString pdf = scratch.filePath(QStringLiteral("guia.pdf"));
-  EXPECT_EQ(printGuideToPdf(program, pdf), QString());
+  EXPECT_EQ(errorText(printGuideToPdf(program, pdf)), QString());
   QFile written(pdf);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.read(5) == "%PDF-");
 
   const QString elsewhere = scratch.filePath(QStringLiteral("otra/bin"));
-  EXPECT_TRUE(printGuideToPdf(elsewhere, scratch.filePath(QStringLiteral("otra.pdf")))
+  EXPECT_TRUE(errorText(printGuideToPdf(elsewhere, scratch.filePath(QStringLiteral("otra.pdf"))))
                   .startsWith(QStringLiteral("No se encuentra la guía del usuario")));
   EXPECT_FALSE(QFile::exists(scratch.filePath(QStringLiteral("otra.pdf"))));
   // A PDF that cannot be written is said, not taken for done.
-  EXPECT_FALSE(printGuideToPdf(program, scratch.filePath(QStringLiteral("no/existe/guia.pdf")))
-                   .isEmpty());
+  EXPECT_FALSE(printGuideToPdf(program, scratch.filePath(QStringLiteral("no/existe/guia.pdf"))));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void showFramed(QWidget* window) {
 
 TEST_F(WindowPlacement, EveryWindowFrameIsInsideTheScreen) {
   frmMain main;
-  ASSERT_TRUE(main.load(programFolder()).isEmpty());
+  ASSERT_TRUE(main.load(programFolder()));
   main.move(0, 0);
   showFramed(&main);
   const QRect screen = main.screen()->availableGeometry();

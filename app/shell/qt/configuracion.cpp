@@ -53,8 +53,10 @@ Configuracion::Configuracion(QWidget* parent) : QDialog(parent) {
   ConfAceptar->setEnabled(false);
   // A folder is chosen while the record is being changed: before "Modificar" it would be lost.
   chooseFolder->setEnabled(false);
-  if (!rsConfig.open(kConfigConnection, QStringLiteral("select * from config"))) {
-    showWarning(this, rsConfig.lastError());
+  if (const Result<void> opened =
+          rsConfig.open(kConfigConnection, QStringLiteral("select * from config"));
+      !opened) {
+    showWarning(this, errorText(opened));
   }
   showRecord();
 }
@@ -99,10 +101,10 @@ void Configuracion::accept() {
   for (const OptionField& field : kOptionFields) {
     (config.*field.stored)((this->*field.option)->isChecked());
   }
-  if (const QString error = config.save(); !error.isEmpty()) {
+  if (const Result<void> saved = config.save(); !saved) {
     // What was typed stays on the screen, still being changed, for another "Aceptar".
     modoEdicion = true;
-    showWarning(this, error + QStringLiteral("\nLa configuración no se ha grabado."));
+    showWarning(this, errorText(saved) + QStringLiteral("\nLa configuración no se ha grabado."));
     return;
   }
   confModificar->setEnabled(true);
@@ -113,7 +115,8 @@ void Configuracion::accept() {
 
 void Configuracion::leave() {
   modoEdicion = false;
-  if (rsConfig.edit()) rsConfig.cancelUpdate();
+  // A change that was begun and not written is dropped.
+  rsConfig.cancelUpdate();
   done(QDialog::Rejected);
 }
 

@@ -33,9 +33,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   buildStatusBar();
 }
 
-QString frmMain::load(const QString& programFolder) {
-  const QString error = startUp(programFolder);
-  if (!error.isEmpty()) return error;
+Result<void> frmMain::load(const QString& programFolder) {
+  if (Result<void> started = startUp(programFolder); !started) return started;
   setWindowTitle(mainCaption());
   EstiloForm(this);
   return {};

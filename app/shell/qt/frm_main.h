@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "qt_result.h"
 #include "ui_frm_main.h"
 
 class QDialog;
@@ -21,8 +22,8 @@ class frmMain : public QMainWindow, private Ui::frmMain {
  public:
   explicit frmMain(QWidget* parent = nullptr);
 
-  // The start of the program; empty when it went well, else the message that stops it.
-  QString load(const QString& programFolder);
+  // The start of the program; its failure is the message that stops it.
+  Result<void> load(const QString& programFolder);
 
   // Enables a menu entry and its toolbar button (either may be null) to show the screen that
   // create makes, not modally; while the screen they opened is open, it is brought forward.

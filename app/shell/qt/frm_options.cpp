@@ -1,6 +1,5 @@
 #include "frm_options.h"
 
-#include <QDir>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -67,12 +66,12 @@ void frmOptions::fillDevices() {
 void frmOptions::useDevice() {
   const int row = Dispositivos->indexOfTopLevelItem(Dispositivos->currentItem());
   if (row < 0 || row >= static_cast<int>(devices_.size())) return;
-  const PortChoice choice = choosePort(devices_[row], deviceFolders);
-  if (choice.com == 0) {
-    showWarning(this, QString::fromStdString(choice.error));
+  const Result<unsigned> chosen = choosePort(devices_[row], deviceFolders);
+  if (!chosen) {
+    showWarning(this, errorText(chosen));
     return;
   }
-  Com->setEditText(QString::number(choice.com));
+  Com->setEditText(QString::number(*chosen));
   fillPorts();
   // The same device stays chosen, now beside its number.
   Dispositivos->setCurrentItem(Dispositivos->topLevelItem(row));
@@ -88,13 +87,12 @@ void frmOptions::printerClicked() {
 
 void frmOptions::save() {
   const Settings settings;
-  const bool written =
-      settings.setComPort(Com->currentText()) && settings.setAskForPrinter(Printer->isChecked());
+  Result<void> written = settings.setComPort(Com->currentText());
+  if (written) written = settings.setAskForPrinter(Printer->isChecked());
   if (!written) {
-    showWarning(this,
-                QStringLiteral("No se pudo grabar el archivo de opciones %1.\n"
-                               "Las opciones valen para esta sesión, pero no se han guardado.")
-                    .arg(QDir::toNativeSeparators(Settings::filePath())));
+    showWarning(this, errorText(written) + QStringLiteral(
+                                               "\nLas opciones valen para esta sesión, pero no se "
+                                               "han guardado."));
     return;
   }
   close();

@@ -47,7 +47,8 @@ void frmServidor::test() {
 
 void frmServidor::copy() {
   setServerPassword(Clave->text());
-  showNotice(this, copyLocalRegisters(kPalConnection, shown()), QStringLiteral("Aviso"));
+  const Result<QString> copied = copyLocalRegisters(kPalConnection, shown());
+  showNotice(this, copied ? *copied : errorText(copied), QStringLiteral("Aviso"));
 }
 
 void frmServidor::save() {

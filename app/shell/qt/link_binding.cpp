@@ -68,14 +68,11 @@ std::int32_t call(const char* name, Arguments... arguments) {
 }
 
 // The version a loaded library tells, or why it tells none.
-void readVersion(QLibrary& library, LibraryCheck& check) {
+Result<std::int32_t> readVersion(QLibrary& library) {
   const auto version = reinterpret_cast<decltype(&::quorlinkVersion)>(
       library.resolve("quorlinkVersion"));
-  if (version == nullptr) {
-    check.error = QStringLiteral("no tiene la función quorlinkVersion");
-  } else {
-    check.version = version();
-  }
+  if (version == nullptr) return failure(QStringLiteral("no tiene la función quorlinkVersion"));
+  return version();
 }
 
 // The export's type comes from the library's own header; its name is bound exactly as declared.
@@ -98,24 +95,18 @@ QString libraryPath() {
 }
 
 LibraryCheck checkLibrary(const QString& programFolder) {
-  LibraryCheck check;
-  check.path = libraryPathIn(programFolder);
+  const QString path = libraryPathIn(programFolder);
   // The library the program talks to is asked where it stands: a copy loaded and unloaded beside
   // it, while a capture's reader thread runs in it, has been seen to take its code away under
   // Wine, and the program died with the pigeons of a reading not yet saved.
   Binding& b = binding();
-  const QString file = QFileInfo(check.path).canonicalFilePath();
+  const QString file = QFileInfo(path).canonicalFilePath();
   if (b.library.isLoaded() && !file.isEmpty() &&
-      QFileInfo(b.library.fileName()).canonicalFilePath() == file) {
-    readVersion(b.library, check);
-    return check;
-  }
-  QLibrary library(check.path);
-  if (!library.load()) {
-    check.error = library.errorString();
-    return check;
-  }
-  readVersion(library, check);
+      QFileInfo(b.library.fileName()).canonicalFilePath() == file)
+    return {path, readVersion(b.library)};
+  QLibrary library(path);
+  if (!library.load()) return {path, failure(library.errorString())};
+  LibraryCheck check{path, readVersion(library)};
   library.unload();
   return check;
 }

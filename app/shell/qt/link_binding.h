@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qt_result.h"
 #include "quorlink.h"
 
 namespace kvt::link {
@@ -23,8 +24,7 @@ QString libraryPath();
 // did not load.
 struct LibraryCheck {
   QString path;
-  std::int32_t version = 0;
-  QString error;  // empty when it loaded and answered
+  Result<std::int32_t> version;
 };
 LibraryCheck checkLibrary(const QString& programFolder);
 // Tests: load this file from the next call on, as if nothing had been bound yet.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "result.h"
+
 namespace kvt {
 
 struct DeviceFolders {
@@ -33,16 +35,11 @@ struct SerialDevice {
 // USB device that this user may not open is listed, marked refused.
 std::vector<SerialDevice> serialDevices(const DeviceFolders& folders);
 
-struct PortChoice {
-  unsigned com = 0;   // 0 when none could be given; error says why
-  std::string error;
-};
-
 // The COM number for a listed device: the one that maps to it already, else the lowest free one
 // (1..9 first, the numbers a setting of one character holds; then 10..16), whose ports entry is
 // written as a link to the device's name. A number is free when it has no entry and its ttyS
 // device does not open.
-PortChoice choosePort(const SerialDevice& device, const DeviceFolders& folders);
+Result<unsigned> choosePort(const SerialDevice& device, const DeviceFolders& folders);
 
 // What the user is told when the link library could not open COM<number> because this user may
 // not open its device: the port and its device, that the user must belong to the device's group

@@ -137,8 +137,8 @@ std::vector<SerialDevice> serialDevices(const DeviceFolders& folders) {
   return listed;
 }
 
-PortChoice choosePort(const SerialDevice& device, const DeviceFolders& folders) {
-  if (device.com) return {*device.com, {}};
+Result<unsigned> choosePort(const SerialDevice& device, const DeviceFolders& folders) {
+  if (device.com) return *device.com;
   for (unsigned number = 1; number <= kHighestPort; ++number) {
     const fs::path entry = folders.ports / ("COM" + std::to_string(number));
     std::error_code error;
@@ -149,14 +149,14 @@ PortChoice choosePort(const SerialDevice& device, const DeviceFolders& folders) 
     fs::create_directories(folders.ports, error);
     if (!error) fs::create_symlink(device.name, entry, error);
     if (error) {
-      return {0, "No se puede crear la entrada " + entry.string() + " del puerto COM" +
-                     std::to_string(number) + ": " + error.message()};
+      return failure("No se puede crear la entrada " + entry.string() + " del puerto COM" +
+                     std::to_string(number) + ": " + error.message());
     }
-    return {number, {}};
+    return number;
   }
-  return {0, "Los puertos COM1 a COM" + std::to_string(kHighestPort) +
+  return failure("Los puertos COM1 a COM" + std::to_string(kHighestPort) +
                  " ya están asignados; borre alguna entrada de " + folders.ports.string() +
-                 " para asignar este dispositivo."};
+                 " para asignar este dispositivo.");
 }
 
 std::string permissionAdvice(unsigned number, const DeviceFolders& folders) {

@@ -11,8 +11,8 @@ std::vector<SerialDevice> serialDevices(const DeviceFolders&) {
   return {};
 }
 
-PortChoice choosePort(const SerialDevice&, const DeviceFolders&) {
-  return {0, "Los puertos COM de Windows no se asignan aquí."};
+Result<unsigned> choosePort(const SerialDevice&, const DeviceFolders&) {
+  return failure("Los puertos COM de Windows no se asignan aquí.");
 }
 
 std::string permissionAdvice(unsigned, const DeviceFolders&) {

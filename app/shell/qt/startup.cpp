@@ -18,26 +18,23 @@ QString applicationFolder(const QString& programFolder) {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-QString startUp(const QString& programFolder) {
+Result<void> startUp(const QString& programFolder) {
   rutaApp = applicationFolder(programFolder);
   rutaDatos = rutaApp + QStringLiteral("/Datos/");
   rutaBase = rutaApp + QStringLiteral("/");
   anyo = QDate::currentDate().toString(QStringLiteral("yy"));
   if (!QDir().mkpath(rutaDatos)) {
-    return QStringLiteral(
-               "No se puede crear la carpeta de datos %1.\nEl programa no puede empezar.")
-        .arg(QDir::toNativeSeparators(rutaDatos));
+    return failure(QStringLiteral(
+                       "No se puede crear la carpeta de datos %1.\nEl programa no puede empezar.")
+                       .arg(QDir::toNativeSeparators(rutaDatos)));
   }
-  QString error = openDatabases(rutaDatos);
-  if (error.isEmpty()) {
-    // A server that cannot be used now does not stop the program: it is told, and the registers
-    // try again at their next use.
-    if (const QString notice = openRegisters(readServerSettings()); !notice.isEmpty())
-      showWarning(nullptr, notice, QStringLiteral("Aviso"));
-    error = openSharedRecordSets();
-  }
-  if (error.isEmpty()) error = emptyPaloma();
-  if (!error.isEmpty()) return error;
+  if (Result<void> opened = openDatabases(rutaDatos); !opened) return opened;
+  // A server that cannot be used now does not stop the program: it is told, and the registers
+  // try again at their next use.
+  if (const Result<void> registers = openRegisters(readServerSettings()); !registers)
+    showWarning(nullptr, errorText(registers), QStringLiteral("Aviso"));
+  if (Result<void> shared = openSharedRecordSets(); !shared) return shared;
+  if (Result<void> emptied = emptyPaloma(); !emptied) return emptied;
   const Settings settings;
   puertoCom = settings.comPort();
   pedirImpresora = settings.printerChoice();

@@ -5,14 +5,16 @@
 
 #include <QString>
 
+#include "qt_result.h"
+
 namespace kvt {
 
 // The folder that holds Datos: the program's own when it has one (a portable installation), else
 // the per-user data folder, so that a program installed in a read-only folder works.
 QString applicationFolder(const QString& programFolder);
 
-// Runs the start; empty when it went well, else the message that stops it.
-QString startUp(const QString& programFolder);
+// Runs the start; its failure is the message that stops the program.
+Result<void> startUp(const QString& programFolder);
 
 // The main window's caption: the system name of the configuration and the version.
 QString mainCaption();

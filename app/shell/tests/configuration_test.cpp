@@ -26,7 +26,7 @@ class ConfigurationTest : public testing::ShellTest {
 
   static QVariant stored(const char* field) {
     RecordSet config;
-    config.open(kConfigConnection, "select * from config");
+    EXPECT_TRUE(config.open(kConfigConnection, "select * from config"));
     return config.value(QLatin1String(field));
   }
 };

@@ -75,8 +75,7 @@ TEST_F(LinkBindingTest, CheckingTheLibraryDuringACaptureLeavesTheCaptureRunning)
   EXPECT_TRUE(clock.waitUntilOpened(std::chrono::seconds(1)));
   const link::LibraryCheck check =
       link::checkLibrary(QFileInfo(QStringLiteral(QUORLINK_LIBRARY)).absolutePath());
-  EXPECT_TRUE(check.error.isEmpty()) << check.error.toStdString();
-  EXPECT_EQ(check.version, QUORLINK_VERSION_NUMBER);
+  EXPECT_EQ(check.version ? *check.version : 0, QUORLINK_VERSION_NUMBER) << check.version.error();
   EXPECT_TRUE(clock.waitUntilPrinted(std::chrono::seconds(10)));
   char line[132] = {};
   EXPECT_EQ(link::getUpdateData(line), 1);

@@ -30,12 +30,12 @@ TEST_F(LinkBindingTest, TheLibraryBesideTheProgramComesBeforeTheInstalledOne) {
   EXPECT_EQ(link::libraryPathIn(bin), installed);
   const link::LibraryCheck check = link::checkLibrary(bin);
   EXPECT_EQ(check.path, installed);
-  EXPECT_EQ(check.version, QUORLINK_VERSION_NUMBER);
-  EXPECT_EQ(check.error, "");
+  ASSERT_TRUE(check.version) << check.version.error();
+  EXPECT_EQ(*check.version, QUORLINK_VERSION_NUMBER);
 
   std::filesystem::create_symlink(PARTIAL_LINK_LIBRARY, beside.toStdString());
   EXPECT_EQ(link::libraryPathIn(bin), beside);
-  EXPECT_EQ(link::checkLibrary(bin).error, "no tiene la función quorlinkVersion");
+  EXPECT_EQ(link::checkLibrary(bin).version.error(), "no tiene la función quorlinkVersion");
   EXPECT_TRUE(messages.empty());
 }
 

@@ -18,7 +18,7 @@ class MainWindowTest : public testing::ShellTest {
   void SetUp() override {
     // Qt finds the per-user settings folder once per process; each test starts without geometry.
     QSettings("QuorKVT", "QuorKVT").clear();
-    ASSERT_TRUE(window.load(programFolder()).isEmpty());
+    ASSERT_TRUE(window.load(programFolder()));
     window.show();
   }
 

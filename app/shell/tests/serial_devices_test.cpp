@@ -87,9 +87,9 @@ TEST_F(SerialDevices, ChoosingAnAdapterLinksTheLowestFreePortToItsByIdName) {
 
   std::vector<SerialDevice> devices = serialDevices(folders);
   ASSERT_EQ(devices.size(), 2u);
-  const PortChoice chosen = choosePort(devices[0], folders);
-  EXPECT_EQ(chosen.error, "");
-  EXPECT_EQ(chosen.com, 3u);
+  const Result<unsigned> chosen = choosePort(devices[0], folders);
+  ASSERT_TRUE(chosen) << chosen.error();
+  EXPECT_EQ(*chosen, 3u);
   EXPECT_EQ(fs::read_symlink(folders.ports / "COM3"), folders.byId / kAdapter);
   // The link's own mapping now opens the adapter as COM3.
   EXPECT_EQ(fs::canonical(quorlink::portDevicePathIn(3, folders.ports.string(),
@@ -99,8 +99,11 @@ TEST_F(SerialDevices, ChoosingAnAdapterLinksTheLowestFreePortToItsByIdName) {
   devices = serialDevices(folders);
   EXPECT_EQ(devices[0].com, 3u);
   // A device that has its number keeps it, and nothing more is written.
-  EXPECT_EQ(choosePort(devices[0], folders).com, 3u);
-  EXPECT_EQ(choosePort(devices[1], folders).com, 1u);
+  for (const auto& [device, number] : {std::pair{0, 3u}, std::pair{1, 1u}}) {
+    const Result<unsigned> kept = choosePort(devices[device], folders);
+    ASSERT_TRUE(kept) << kept.error();
+    EXPECT_EQ(*kept, number);
+  }
   EXPECT_FALSE(fs::exists(fs::symlink_status(folders.ports / "COM1")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(folders.ports / "COM4")));
 }
@@ -113,9 +116,9 @@ TEST_F(SerialDevices, NoFreePortIsToldAndWritesNothing) {
   }
   const std::vector<SerialDevice> devices = serialDevices(folders);
   ASSERT_EQ(devices.size(), 1u);
-  const PortChoice chosen = choosePort(devices[0], folders);
-  EXPECT_EQ(chosen.com, 0u);
-  EXPECT_NE(chosen.error.find("COM16"), std::string::npos) << chosen.error;
+  const Result<unsigned> chosen = choosePort(devices[0], folders);
+  EXPECT_FALSE(chosen);
+  EXPECT_NE(chosen.error().find("COM16"), std::string::npos) << chosen.error();
 }
 
 TEST_F(SerialDevices, NoAdviceForNoPortAndAMissingDeviceIsNamed) {

@@ -39,8 +39,8 @@ QString ShellTest::path(const QString& name) const {
 }
 
 void ShellTest::startUp() {
-  const QString error = kvt::startUp(programFolder());
-  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  const Result<void> started = kvt::startUp(programFolder());
+  ASSERT_TRUE(started) << started.error();
 }
 
 }  // namespace kvt::testing

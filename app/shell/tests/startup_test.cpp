@@ -19,7 +19,8 @@ class StartUpTest : public testing::ShellTest {
   static void addRecord(RecordSet& set, const char* field, const QString& value) {
     set.addNew();
     set.setValue(QLatin1String(field), value);
-    ASSERT_TRUE(set.update()) << set.lastError().toStdString();
+    const Result<void> updated = set.update();
+    ASSERT_TRUE(updated) << updated.error();
   }
 };
 
@@ -54,12 +55,12 @@ TEST_F(StartUpTest, EveryStartEmptiesThePigeonTable) {
 
 TEST_F(StartUpTest, CaptionIsTheSystemNameAndTheVersion) {
   startUp();
-  rsConfig.edit();
+  ASSERT_TRUE(rsConfig.edit());
   rsConfig.setValue("confnosist", "Club X");
   ASSERT_TRUE(rsConfig.update());
   closeDatabases();
   frmMain window;
-  ASSERT_TRUE(window.load(programFolder()).isEmpty());
+  ASSERT_TRUE(window.load(programFolder()));
   EXPECT_EQ(window.windowTitle(), "Club X              V 10.2.1");
 }
 
@@ -77,7 +78,7 @@ TEST_F(StartUpTest, ADamagedDatabaseStopsTheStartAndIsLeftAsItWas) {
     file.write(damaged);
     file.close();
 
-    const QString error = kvt::startUp(programFolder());
+    const QString error = errorText(kvt::startUp(programFolder()));
     EXPECT_TRUE(error.contains(dataFolder() + name)) << error.toStdString();
     QFile after(dataFolder() + name);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));

@@ -61,7 +61,7 @@ TEST_F(ClubConfigTest, ANewMissingOrNullRecordReadsAsTheProgramHasAlwaysTakenIt)
     std::function<void()> make;
     QVariantList reads;
   } cases[] = {
-      {"the first start's record", [] { ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), ""); },
+      {"the first start's record", [] { ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), ""); },
        kFirstStart},
       {"no record", [] {}, nothing},
       {"a record of Nulls",
@@ -76,8 +76,8 @@ TEST_F(ClubConfigTest, ANewMissingOrNullRecordReadsAsTheProgramHasAlwaysTakenIt)
 }
 
 TEST_F(ClubConfigTest, TheFirstStartsRecordIsMadeOnceWithTheValuesStoredAsTheyAlwaysWere) {
-  ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), "");
-  ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), "");
+  ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), "");
+  ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), "");
   const QVariantList asStored{"QuorKVT", "", 1, 0, 1, 0, 1, 0};
   ASSERT_EQ(stored().size(), 1u);
   for (int i = 0; i < kColumns.size(); ++i)
@@ -85,7 +85,7 @@ TEST_F(ClubConfigTest, TheFirstStartsRecordIsMadeOnceWithTheValuesStoredAsTheyAl
 }
 
 TEST_F(ClubConfigTest, EveryFieldIsWrittenUnderItsColumnAndReadBackAloneChanged) {
-  ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), "");
+  ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), "");
   // Each case changes one field of the first start's record.
   const struct {
     std::function<void(ClubConfig&)> write;
@@ -107,7 +107,7 @@ TEST_F(ClubConfigTest, EveryFieldIsWrittenUnderItsColumnAndReadBackAloneChanged)
     ASSERT_TRUE(set.open(kConnection, kSelectAll));
     ClubConfig config(set);
     cases[i].write(config);
-    ASSERT_EQ(config.save(), "");
+    ASSERT_EQ(errorText(config.save()), "");
     expected[i] = cases[i].value;
     EXPECT_EQ(read(), expected);
     // Yes/No is stored as 1 or 0.
@@ -125,7 +125,7 @@ TEST_F(ClubConfigTest, ATableThatLostItsRecordGetsItAgainOnceWithWhatWasSet) {
   ClubConfig config(set);
   config.setSystemName("Club Norte");
   config.setMembersByLicence(false);
-  ASSERT_EQ(config.save(), "");
+  ASSERT_EQ(errorText(config.save()), "");
   QVariantList expected = kFirstStart;
   expected[0] = "Club Norte";
   expected[4] = false;
@@ -136,10 +136,10 @@ TEST_F(ClubConfigTest, ATableThatLostItsRecordGetsItAgainOnceWithWhatWasSet) {
   run(kConnection, "delete from config");
   RecordSet early;
   ASSERT_TRUE(early.open(kConnection, kSelectAll));
-  ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), "");
+  ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), "");
   ClubConfig late(early);
   late.setDocumentsFolder("D:\\CLUB");
-  ASSERT_EQ(late.save(), "");
+  ASSERT_EQ(errorText(late.save()), "");
   ASSERT_EQ(stored().size(), 1u);
   expected = kFirstStart;
   expected[1] = "D:\\CLUB";
@@ -147,7 +147,7 @@ TEST_F(ClubConfigTest, ATableThatLostItsRecordGetsItAgainOnceWithWhatWasSet) {
 }
 
 TEST_F(ClubConfigTest, AWriteThatFailsIsToldAndWritesNothing) {
-  ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), "");
+  ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), "");
   openConfigDatabase("readOnly", true);
   const struct {
     const char* what;
@@ -166,14 +166,14 @@ TEST_F(ClubConfigTest, AWriteThatFailsIsToldAndWritesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     run(kConnection, "delete from config");
-    ASSERT_EQ(ClubConfig::addFirstRecord(kConnection), "");
+    ASSERT_EQ(errorText(ClubConfig::addFirstRecord(kConnection)), "");
     RecordSet set;
     ASSERT_TRUE(set.open(c.connection, kSelectAll));
     c.meanwhile();
     const std::vector<QVariantList> before = stored();
     ClubConfig config(set);
     config.setSystemName("NUEVO");
-    const QString error = config.save();
+    const QString error = errorText(config.save());
     EXPECT_TRUE(error.startsWith(c.told)) << error.toStdString();
     EXPECT_EQ(stored(), before);
   }

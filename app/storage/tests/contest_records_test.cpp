@@ -29,7 +29,7 @@ class ContestRecordsTest : public testing::BothBackEndsStorageTest {
   }
 
   static QStringList codes(ContestRegister& contests, ContestOrder order) {
-    contests.list(order);
+    EXPECT_TRUE(contests.list(order));
     QStringList all;
     for (const Contest& contest : contests.contests()) all << contest.code;
     return all;
@@ -40,16 +40,16 @@ TEST_P(ContestRecordsTest, LookAlikeCodesChangeAndRemoveOnlyTheListedContest) {
   ContestRegister contests;
   const std::int64_t lower = add(contests, "ab", QDate(2009, 5, 1));
   const std::int64_t upper = add(contests, "AB", QDate(2009, 6, 1));
-  contests.list(ContestOrder::Code);
+  EXPECT_TRUE(contests.list(ContestOrder::Code));
   ASSERT_TRUE(
       contests.change(*contests.find(upper), {"AB", "CAMBIADO", QDate(2009, 6, 2), {}}).done());
-  contests.list(ContestOrder::Code);
+  EXPECT_TRUE(contests.list(ContestOrder::Code));
   EXPECT_EQ(contests.find(lower)->name.toString(), "CONCURSO AB");
   EXPECT_EQ(contests.find(upper)->name.toString(), "CAMBIADO");
   ASSERT_TRUE(contests.remove(*contests.find(upper)).done());
   EXPECT_EQ(codes(contests, ContestOrder::Code), QStringList({"ab"}));
-  EXPECT_EQ(contests.codeRefusal("AB", 0), "Ya existe un concurso con el código AB.");
-  EXPECT_EQ(contests.codeRefusal(" ab ", lower), "");
+  EXPECT_EQ(errorText(contests.checkCode("AB", 0)), "Ya existe un concurso con el código AB.");
+  EXPECT_EQ(errorText(contests.checkCode(" ab ", lower)), "");
   EXPECT_EQ(contests.findCode("AB")->id, lower);
 }
 
@@ -58,9 +58,9 @@ TEST_P(ContestRecordsTest, RefusesWhatAnotherProgramRemovedAndNeverReusesItsIden
   ContestRegister a;
   ContestRegister b(testing::OtherProgram::kConnection);
   const std::int64_t removed = add(a, "12", QDate(2009, 5, 1));
-  b.list(ContestOrder::Code);
+  EXPECT_TRUE(b.list(ContestOrder::Code));
   const Contest seenByB = b.contests().at(0);
-  a.list(ContestOrder::Code);
+  EXPECT_TRUE(a.list(ContestOrder::Code));
   ASSERT_TRUE(a.remove(a.contests().at(0)).done());
   const std::int64_t added = add(a, "13", QDate(2009, 5, 8));
   EXPECT_NE(added, removed);
@@ -75,7 +75,7 @@ TEST_P(ContestRecordsTest, RefusesWhatAnotherProgramRemovedAndNeverReusesItsIden
                                    "nuevo, «Cancelar» lo deja."
                                  : ""));
   }
-  a.list(ContestOrder::Code);
+  EXPECT_TRUE(a.list(ContestOrder::Code));
   ASSERT_EQ(a.contests().size(), 1u);
   EXPECT_EQ(a.contests()[0].name.toString(), "CONCURSO 13");
 }

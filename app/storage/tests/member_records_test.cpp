@@ -26,7 +26,7 @@ class MemberRecordsTest : public testing::BothBackEndsStorageTest {
   }
 
   static QStringList names(MemberRegister& members, MemberOrder order) {
-    members.list(order);
+    EXPECT_TRUE(members.list(order));
     QStringList all;
     for (const Member& member : members.members()) all << member.name.toString();
     return all;
@@ -43,7 +43,7 @@ TEST_P(MemberRecordsTest, LookAlikeLicencesChangeAndRemoveOnlyTheListedMember) {
   EXPECT_EQ(listed(members, second).clock, "99");
 
   ASSERT_TRUE(members.remove(listed(members, second)).done());
-  members.list(MemberOrder::Licence);
+  EXPECT_TRUE(members.list(MemberOrder::Licence));
   ASSERT_EQ(members.members().size(), 1u);
   EXPECT_EQ(members.members()[0].id, first);
   EXPECT_EQ(members.members()[0].name, "PRIMERO");
@@ -59,7 +59,7 @@ TEST_P(MemberRecordsTest, NullAndEmptyFieldsAreNoChangeByAnotherProgram) {
     set.setValue("slicencia", "2");
     ASSERT_TRUE(set.update());
   }
-  members.list(MemberOrder::Licence);
+  EXPECT_TRUE(members.list(MemberOrder::Licence));
   ASSERT_EQ(members.members().size(), 2u);
   EXPECT_EQ(members.members()[0].id, blank);
   EXPECT_EQ(members.members()[0].clock, "");
@@ -79,16 +79,16 @@ TEST_P(MemberRecordsTest, RefusesWhatAnotherProgramChangedOrRemovedSinceItWasLis
     bool bRemoves;  // else B changes him
     const char* refusal;
   } cases[] = {
-      {"A removes, B changes", [&](const Member& m) { a.remove(m); }, false, "ha sido borrado"},
+      {"A removes, B changes", [&](const Member& m) { EXPECT_TRUE(a.remove(m).done()); }, false, "ha sido borrado"},
       {"A changes, B changes",
-       [&](const Member& m) { a.change(m, {m.licence, "CAMBIADO POR A", ""}); }, false,
+       [&](const Member& m) { EXPECT_TRUE(a.change(m, {m.licence, "CAMBIADO POR A", ""}).done()); }, false,
        "ha sido modificado"},
       {"A changes, B removes",
-       [&](const Member& m) { a.change(m, {m.licence, "CAMBIADO POR A", ""}); }, true,
+       [&](const Member& m) { EXPECT_TRUE(a.change(m, {m.licence, "CAMBIADO POR A", ""}).done()); }, true,
        "ha sido modificado"},
       {"A removes 8888 and adds 7777, B changes 8888",
        [&](const Member& m) {
-         a.remove(m);
+         EXPECT_TRUE(a.remove(m).done());
          add(a, "7777", "NUEVO DE A");
        },
        false, "ha sido borrado"},
@@ -98,20 +98,20 @@ TEST_P(MemberRecordsTest, RefusesWhatAnotherProgramChangedOrRemovedSinceItWasLis
     const std::int64_t id = add(a, "8888", "OCHOS");
     const Member seenByB = listed(b, id);
     c.a(listed(a, id));
-    a.list(MemberOrder::Licence);
+    EXPECT_TRUE(a.list(MemberOrder::Licence));
     const std::vector<Member> before = a.members();
     const Saved saved = c.bRemoves ? b.remove(seenByB) : b.change(seenByB, {"8888", "DE B", "1"});
     EXPECT_FALSE(saved.done());
     EXPECT_TRUE(saved.listAgain);
     EXPECT_TRUE(saved.refusal.startsWith("El socio 8888 " + QString(c.refusal)))
         << saved.refusal.toStdString();
-    a.list(MemberOrder::Licence);
+    EXPECT_TRUE(a.list(MemberOrder::Licence));
     ASSERT_EQ(a.members().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
       EXPECT_EQ(a.members()[i].id, before[i].id);
       EXPECT_EQ(a.members()[i].name, before[i].name);
     }
-    for (const Member& member : before) a.remove(member);
+    for (const Member& member : before) EXPECT_TRUE(a.remove(member).done());
   }
 }
 
@@ -154,7 +154,7 @@ TEST_P(MemberRecordsTest, ALicenceIsTakenWhenAnotherMemberHasItTrimmedAndCaseBli
                {"  ", 0, "Escriba la licencia del socio."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.licence);
-    EXPECT_EQ(members.licenceRefusal(c.licence, c.member), c.refusal);
+    EXPECT_EQ(errorText(members.checkLicence(c.licence, c.member)), c.refusal);
   }
   EXPECT_EQ(members.findLicence("AB")->name, "LETRAS");
   EXPECT_EQ(members.findLicence("123")->id, own);

@@ -24,7 +24,8 @@ class RecordSetTest : public testing::StorageTest {
     members.addNew();
     members.setValue(QStringLiteral("slicencia"), licence);
     members.setValue(QStringLiteral("snombre"), name);
-    ASSERT_TRUE(members.update()) << members.lastError().toStdString();
+    const Result<void> updated = members.update();
+    ASSERT_TRUE(updated) << updated.error();
   }
 
   static QStringList column(RecordSet& set, const QString& field) {
@@ -132,8 +133,9 @@ TEST_F(RecordSetTest, RefusesStatementsOfAnotherForm) {
   for (const char* statement :
        {"select * from nada", "delete from socios", "select * from socios order by nada",
         "select * from socios; drop table socios"}) {
-    EXPECT_FALSE(set.open(kPalConnection, QLatin1String(statement))) << statement;
-    EXPECT_FALSE(set.lastError().isEmpty());
+    const Result<void> opened = set.open(kPalConnection, QLatin1String(statement));
+    EXPECT_FALSE(opened) << statement;
+    EXPECT_FALSE(opened.error().empty());
   }
   EXPECT_TRUE(members.open(kPalConnection, QStringLiteral("select * from socios")));
 }

@@ -18,7 +18,7 @@ class RegisterServerTest : public testing::OnServer<testing::StorageTest> {
  protected:
   static QStringList licences() {
     MemberRegister members;
-    members.list(MemberOrder::Licence);
+    EXPECT_TRUE(members.list(MemberOrder::Licence));
     QStringList all;
     for (const Member& member : members.members()) all << member.licence;
     return all;
@@ -42,8 +42,9 @@ TEST_F(RegisterServerTest, AServerStoppedInTheMiddleIsToldAndUsedAgainOnceItIsBa
                                            database.settings().host + ".\n"))
         << refused.refusal.toStdString();
     EXPECT_TRUE(refused.refusal.contains("No se ha grabado nada."));
-    EXPECT_FALSE(members.list(MemberOrder::Licence));
-    EXPECT_TRUE(members.error().contains("Lo escrito en la pantalla se conserva"));
+    const Result<void> listed = members.list(MemberOrder::Licence);
+    EXPECT_FALSE(listed);
+    EXPECT_TRUE(errorText(listed).contains("Lo escrito en la pantalla se conserva"));
 
     // Back again: the next action works, on a connection opened anew.
     ASSERT_TRUE(testing::testServerScript("start", folder));
@@ -56,7 +57,7 @@ TEST_F(RegisterServerTest, AServerStoppedInTheMiddleIsToldAndUsedAgainOnceItIsBa
     EXPECT_EQ(licences(), QStringList({"1", "2"}));
     ASSERT_TRUE(testing::testServerScript("stop", folder));
     ASSERT_TRUE(testing::testServerScript("start", folder));
-    members.list(MemberOrder::Licence);
+    EXPECT_TRUE(members.list(MemberOrder::Licence));
     const Saved changed = members.change(members.members()[0], {"1", "CAMBIADO", ""});
     EXPECT_TRUE(changed.done()) << changed.refusal.toStdString();
     closeDatabases();
@@ -76,8 +77,9 @@ TEST_F(RegisterServerTest, AConnectionLostInAnAllOrNothingOperationKeepsNothingO
     ASSERT_TRUE(database.run("select pg_terminate_backend(pid) from pg_stat_activity where "
                              "datname = current_database() and pid <> pg_backend_pid()"));
     EXPECT_FALSE(members.add({"3", "DESPUÉS DEL CORTE", ""}).done());
-    EXPECT_FALSE(transaction.commit());
-    EXPECT_TRUE(transaction.error().contains("no se ha guardado nada de ella"));
+    const Result<void> kept = transaction.commit();
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(errorText(kept).contains("no se ha guardado nada de ella"));
   }
   EXPECT_EQ(licences(), QStringList({"1"}));
   ASSERT_TRUE(members.add({"4", "LUEGO", ""}).done());
@@ -99,18 +101,20 @@ TEST_F(RegisterServerTest, CopiesThePCsRegistersToTheServerOnceAndNeverOverAnoth
   ASSERT_TRUE(localContests.add({"13", "NUEVO", QDate(2009, 5, 21), {}}).done());
 
   testing::ServerDatabase database;
-  EXPECT_EQ(copyLocalRegisters(kPalConnection, database.settings()),
+  const Result<QString> copied = copyLocalRegisters(kPalConnection, database.settings());
+  ASSERT_TRUE(copied) << copied.error();
+  EXPECT_EQ(*copied,
             "Se han copiado al servidor los registros de este PC: 4 en la tabla socios, 2 en la "
             "tabla concurso.");
-  const QString again = copyLocalRegisters(kPalConnection, database.settings());
+  const QString again = errorText(copyLocalRegisters(kPalConnection, database.settings()));
   EXPECT_TRUE(again.startsWith("El servidor ya tiene registros (4 en la tabla socios, 2 en la "
                                "tabla concurso)"))
       << again.toStdString();
   EXPECT_TRUE(again.endsWith("No se ha copiado nada."));
 
-  localMembers.list(MemberOrder::Licence);
+  EXPECT_TRUE(localMembers.list(MemberOrder::Licence));
   const std::vector<Member> local = localMembers.members();
-  localContests.list(ContestOrder::Date);
+  EXPECT_TRUE(localContests.list(ContestOrder::Date));
   const std::vector<Contest> localList = localContests.contests();
   closeDatabases();
   startOn(database);
@@ -136,7 +140,7 @@ TEST_F(RegisterServerTest, CopiesThePCsRegistersToTheServerOnceAndNeverOverAnoth
   testing::ServerDatabase used;
   startOn(used);
   ASSERT_TRUE(MemberRegister().add({"99", "DEL SERVIDOR", ""}).done());
-  EXPECT_TRUE(copyLocalRegisters(kPalConnection, used.settings()).startsWith(
+  EXPECT_TRUE(errorText(copyLocalRegisters(kPalConnection, used.settings())).startsWith(
       "El servidor ya tiene registros (1 en la tabla socios)"));
   EXPECT_EQ(licences(), QStringList({"99"}));
 }

@@ -64,7 +64,7 @@ TEST_F(SettingsFileTest, AMissingFileOrKeyReadsAsTheProgramHasAlwaysTakenIt) {
 TEST_F(SettingsFileTest, EveryKeyIsWrittenUnderItsSectionAndReadBack) {
   const Settings settings;
   const struct {
-    std::function<bool()> write;
+    std::function<Result<void>()> write;
     std::function<QVariant()> read;
     QVariant reads;
     const char* section;
@@ -97,7 +97,8 @@ TEST_F(SettingsFileTest, EveryKeyIsWrittenUnderItsSectionAndReadBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key + " = " + c.inFile);
-    ASSERT_TRUE(c.write());
+    const Result<void> written = c.write();
+    ASSERT_TRUE(written) << written.error();
     EXPECT_EQ(c.read(), c.reads);
     EXPECT_EQ(LeeIni("quorKVT.ini", c.section, c.key), QString::fromUtf8(c.inFile));
   }
@@ -107,7 +108,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsToldByEveryKey) {
   // A folder where the file should be: no user, not even an administrator, can write it.
   ASSERT_TRUE(QDir().mkpath(Settings::filePath()));
   const Settings settings;
-  const std::function<bool()> writes[] = {
+  const std::function<Result<void>()> writes[] = {
       [&] { return settings.setComPort("1"); },
       [&] { return settings.setAskForPrinter(true); },
       [&] { return settings.setRegistersOnServer(true); },
@@ -116,7 +117,13 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsToldByEveryKey) {
       [&] { return settings.setServerDatabase("d"); },
       [&] { return settings.setServerUser("u"); },
   };
-  for (const auto& write : writes) EXPECT_FALSE(write());
+  const std::string told = "No se pudo grabar el archivo de opciones " +
+                          QDir::toNativeSeparators(Settings::filePath()).toStdString() + ".";
+  for (const auto& write : writes) {
+    const Result<void> written = write();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), told);
+  }
 }
 
 }  // namespace

@@ -35,15 +35,15 @@ QString StorageTest::path(const QString& name) const {
 
 void StorageTest::startUp() {
   ASSERT_TRUE(QDir().mkpath(dataFolder()));
-  QString error = openDatabases(dataFolder());
+  Result<void> started = openDatabases(dataFolder());
   // A server that cannot be used now is no failure of the start: the registers try again at their
   // next use, and the test sees it there.
-  if (error.isEmpty()) {
-    openRegisters(readServerSettings());
-    error = openSharedRecordSets();
+  if (started) {
+    static_cast<void>(openRegisters(readServerSettings()));
+    started = openSharedRecordSets();
   }
-  if (error.isEmpty()) error = emptyPaloma();
-  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  if (started) started = emptyPaloma();
+  ASSERT_TRUE(started) << started.error();
 }
 
 void StorageTest::openConfigDatabase(const QString& connection, bool readOnly) {
