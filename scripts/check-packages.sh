@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 build=build/package
 cmake --preset package >/dev/null
-cmake --build $build
+cmake --build --preset package
 rm -f $build/*.deb
 (cd $build && cpack -G DEB >/dev/null)
 packages=("$PWD"/$build/*.deb)

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset run >/dev/null
-cmake --build build
+cmake --build --preset run
 
 club=$PWD/build/demo-club
 export XDG_CONFIG_HOME=$club/config XDG_DATA_HOME=$club/data HOME=$club/home

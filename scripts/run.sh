@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset run >/dev/null
-cmake --build build --target QuorKVT
+cmake --build --preset run --target QuorKVT
 exec build/bin/QuorKVT

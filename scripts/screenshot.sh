@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh xvfb
 cmake --preset run >/dev/null
-cmake --build build --target quorkvt-screenshots
+cmake --build --preset run --target quorkvt-screenshots
 
 Xvfb :97 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 display=$!

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/print-server.sh
 cmake --preset debug >/dev/null
-cmake --build build
+cmake --build --preset debug
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # The Debian packages, built, unpacked into a scratch root and used from there; lintian on them.
@@ -18,7 +18,7 @@ scripts/check-packages.sh
 
 # The link library's threads once more, under ThreadSanitizer, in a build of their own.
 cmake --preset tsan >/dev/null
-cmake --build build/tsan --target quorlink_tests c_host c_protocol_host c_unload_host c_error_host \
+cmake --build --preset tsan --target quorlink_tests c_host c_protocol_host c_unload_host c_error_host \
       quorlink quorclock
 ctest --test-dir build/tsan --output-on-failure -L link
 
@@ -27,10 +27,10 @@ ctest --test-dir build/tsan --output-on-failure -L link
 # quorkvt-convert.exe against the native program), and the 64-bit one, whose export table is
 # checked. Each build runs Wine in a prefix of its own, below the build folder.
 cmake --preset mingw-i686 >/dev/null
-cmake --build build/mingw32
+cmake --build --preset mingw-i686
 ctest --test-dir build/mingw32 --output-on-failure -L wine
 cmake --preset mingw-x86_64 >/dev/null
-cmake --build build/mingw64 --target quorlink
+cmake --build --preset mingw-x86_64 --target quorlink
 ctest --test-dir build/mingw64 --output-on-failure -R QuorlinkDll.Exports
 
 # The Windows program: its setup program (with the guide's PDF that the native build printed) and,
