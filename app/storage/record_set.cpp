@@ -208,12 +208,10 @@ Result<Written> RecordSet::change(qint64 id, const FieldValues& wasRead,
                                   const FieldValues& values) {
   QStringList assigned, tests;
   QVariantList assignedValues, bound;
-  if (const Result<void> resolved = resolve(values, false, assigned, assignedValues); !resolved)
-    return notWritten(resolved.error(), false);
-  if (const Result<void> stated = stateRead(id, wasRead, tests, bound); !stated)
-    return notWritten(stated.error(), false);
-  if (const Result<void> connected = keepConnected(connection_); !connected)
-    return notWritten(connected.error(), false);
+  Result<void> ready = resolve(values, false, assigned, assignedValues);
+  if (ready) ready = stateRead(id, wasRead, tests, bound);
+  if (ready) ready = keepConnected(connection_);
+  if (!ready) return notWritten(ready.error(), false);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("update %1 set %2 = ? where %3")
                     .arg(QLatin1String(table_->name), assigned.join(QStringLiteral(" = ?, ")),
@@ -229,10 +227,9 @@ Result<Written> RecordSet::change(qint64 id, const FieldValues& wasRead,
 Result<Written> RecordSet::remove(qint64 id, const FieldValues& wasRead) {
   QStringList tests;
   QVariantList bound;
-  if (const Result<void> stated = stateRead(id, wasRead, tests, bound); !stated)
-    return notWritten(stated.error(), true);
-  if (const Result<void> connected = keepConnected(connection_); !connected)
-    return notWritten(connected.error(), true);
+  Result<void> ready = stateRead(id, wasRead, tests, bound);
+  if (ready) ready = keepConnected(connection_);
+  if (!ready) return notWritten(ready.error(), true);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("delete from %1 where %2")
                     .arg(QLatin1String(table_->name), tests.join(QStringLiteral(" and "))));
@@ -256,10 +253,9 @@ Result<qint64> RecordSet::add(const FieldValues& values) {
 Result<qint64> RecordSet::insert(const FieldValues& values) {
   QStringList names;
   QVariantList bound;
-  if (const Result<void> resolved = resolve(values, false, names, bound); !resolved)
-    return notWritten(resolved.error(), false);
-  if (const Result<void> connected = keepConnected(connection_); !connected)
-    return notWritten(connected.error(), false);
+  Result<void> ready = resolve(values, false, names, bound);
+  if (ready) ready = keepConnected(connection_);
+  if (!ready) return notWritten(ready.error(), false);
   const bool server = onServer(connection_);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("insert into %1 (%2) values (%3)%4")
