@@ -27,7 +27,8 @@ Result<void> keepIdentitiesFromReuse(QSqlDatabase& db, const TableSpec& table) {
   QSqlQuery query(db);
   query.prepare(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ?"));
   query.addBindValue(name);
-  if (!query.exec() || !query.next()) return failure(query.lastError().text());
+  if (!query.exec()) return failure(query.lastError().text());
+  if (!query.next()) return failure(QStringLiteral("la tabla %1 no está en su catálogo").arg(name));
   if (query.value(0).toString().contains(QStringLiteral("autoincrement"), Qt::CaseInsensitive))
     return {};
   if (!query.exec(QStringLiteral("pragma table_info(%1)").arg(name))) return failure(query.lastError().text());
