@@ -83,13 +83,9 @@ std::optional<Contest> ContestRegister::findCode(const QString& code) {
 Result<void> ContestRegister::checkCode(const QString& code, std::int64_t contest) {
   const QString wanted = code.trimmed();
   if (wanted.isEmpty()) return failure(QStringLiteral("Escriba el código del concurso."));
-  RecordSet set;
-  const auto all = readAll(set, open(set));
-  if (!all) return failure(all.error());
-  for (const Contest& other : *all) {
-    if (other.id != contest && equalsIgnoringCase(other.code.trimmed(), wanted))
-      return failure(QStringLiteral("Ya existe un concurso con el código %1.").arg(wanted));
-  }
+  const Result<bool> held = keyHeldElsewhere(kCode, wanted, contest);
+  if (!held) return failure(held.error());
+  if (*held) return failure(QStringLiteral("Ya existe un concurso con el código %1.").arg(wanted));
   return {};
 }
 

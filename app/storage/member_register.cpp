@@ -1,7 +1,6 @@
 #include "member_register.h"
 
 #include "club_config.h"
-#include "spanish_order.h"
 
 namespace kvt {
 
@@ -66,13 +65,9 @@ std::optional<Member> MemberRegister::firstNamed(const QString& pattern) {
 Result<void> MemberRegister::checkLicence(const QString& licence, std::int64_t member) {
   const QString wanted = licence.trimmed();
   if (wanted.isEmpty()) return failure(QStringLiteral("Escriba la licencia del socio."));
-  RecordSet set;
-  const auto all = readAll(set, open(set));
-  if (!all) return failure(all.error());
-  for (const Member& other : *all) {
-    if (other.id != member && equalsIgnoringCase(other.licence.trimmed(), wanted))
-      return failure(QStringLiteral("Licencia Existente "));
-  }
+  const Result<bool> held = keyHeldElsewhere(kLicence, wanted, member);
+  if (!held) return failure(held.error());
+  if (*held) return failure(QStringLiteral("Licencia Existente "));
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "register_write.h"
 
+#include "spanish_order.h"
+
 namespace kvt {
 
 namespace {
@@ -50,6 +52,17 @@ Result<void> TableRegister::open(RecordSet& set, const QString& order) const {
   return set.open(connection_,
                   QStringLiteral("select * from ") + table_ +
                       (order.isEmpty() ? QString() : QStringLiteral(" order by ") + order));
+}
+
+Result<bool> TableRegister::keyHeldElsewhere(const QString& field, const QString& key,
+                                              std::int64_t id) const {
+  RecordSet set;
+  if (const Result<void> opened = open(set); !opened) return failure(opened.error());
+  for (set.moveFirst(); !set.eof(); set.moveNext()) {
+    if (set.id() != id && equalsIgnoringCase(set.value(field).toString().trimmed(), key))
+      return true;
+  }
+  return false;
 }
 
 Result<void> TableRegister::ready() {

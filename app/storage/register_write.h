@@ -32,6 +32,10 @@ class TableRegister {
 
   // Opens "select * from <table>", with " order by <order>" when one is given.
   Result<void> open(RecordSet& set, const QString& order = {}) const;
+  // Whether a record other than the one of that identity (0: none) holds the key in that field,
+  // blanks trimmed and letter case not counting. The table is read afresh: another program may
+  // have added the key since it was listed.
+  Result<bool> keyHeldElsewhere(const QString& field, const QString& key, std::int64_t id) const;
   // record names the record in a message ("El socio 77").
   Saved addRecord(const FieldValues& values);
   // Adds a record without reading the list again (many records in one transaction).
