@@ -115,6 +115,16 @@ int endClock(Clock* clock, int terminate) {
     if (fscanf(file, "%d", &status) != 1) status = -1;
     fclose(file);
   }
+  /* What the clock did (opened, printed, stopped), for the reader of a failed test. */
+  snprintf(path, sizeof path, "%s.log", clock->state);
+  FILE* report = fopen(path, "rb");
+  if (report != NULL) {
+    char text[4096];
+    size_t n;
+    while ((n = fread(text, 1, sizeof text, report)) > 0) fwrite(text, 1, n, stdout);
+    fclose(report);
+    fflush(stdout);
+  }
   free(clock);
   return status == 0;
 }

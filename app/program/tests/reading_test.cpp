@@ -697,7 +697,8 @@ TEST_F(ReadingTest, ASecondLeerRelojDuringACaptureBringsTheSameWindowForward) {
   EXPECT_EQ(captureWindow(), first);
   clock->waitUntilPrinted(20s);
   const CaptureText stored = storedLines(printout, StoringRuleKind::Contest);
-  ASSERT_TRUE(processUntil([&] { return first->captureText().lineCount() >= stored.lineCount(); }));
+  ASSERT_TRUE(processUntil([&] { return first->captureText().lineCount() >= stored.lineCount(); }))
+      << ::testing::PrintToString(first->captureText().lines());
   EXPECT_EQ(first->captureText().lines(), stored.lines());  // not split between two windows
   first->Command2->click();
   EXPECT_EQ(screen.ListView1->topLevelItemCount(), 5);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -114,6 +115,11 @@ PortClock::PortClock(unsigned com, ClockPrintout printout) : plugged_(std::make_
 PortClock::~PortClock() {
   std::ofstream(plugged_->file(".stop")).close();
   waitFor([&] { return std::filesystem::exists(plugged_->file(".status")); }, 30s);
+  // What the clock did (opened, printed, stopped), for the reader of a failed test.
+  std::ifstream report(plugged_->file(".log"), std::ios::binary);
+  std::ostringstream text;
+  text << report.rdbuf();
+  std::cout << text.str() << std::flush;
 }
 
 std::string PortClock::portText() const {
