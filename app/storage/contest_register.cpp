@@ -72,12 +72,12 @@ Result<void> ContestRegister::list(ContestOrder order) {
   return {};
 }
 
-std::optional<Contest> ContestRegister::findCode(const QString& code) {
+Result<std::optional<Contest>> ContestRegister::findCode(const QString& code) {
   RecordSet set;
-  if (!open(set, kCode)) return std::nullopt;
+  if (const Result<void> opened = open(set, kCode); !opened) return failure(opened.error());
   set.findFirst({kCode, Criterion::Test::TrimmedEquals, code});
-  if (set.noMatch()) return std::nullopt;
-  return current(set);
+  if (set.noMatch()) return std::optional<Contest>();
+  return std::optional<Contest>(current(set));
 }
 
 Result<void> ContestRegister::checkCode(const QString& code, std::int64_t contest) {

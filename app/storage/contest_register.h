@@ -56,8 +56,9 @@ class ContestRegister : public TableRegister {
   const Contest* find(std::int64_t id) const { return findById(contests_, id); }
 
   // The contest whose code, trimmed, is the code (letter case not counting), as the reading screen
-  // looks it up; none when there is none.
-  std::optional<Contest> findCode(const QString& code);
+  // looks it up; none when there is none. A register that cannot be read is a failure, never
+  // none: the contest may well be there.
+  Result<std::optional<Contest>> findCode(const QString& code);
   // Whether a contest (0: a new one) may take the code; refused with a request for it when it is
   // empty, with a notice when another contest has it (the reading screen could only find the
   // first). The table is read afresh.

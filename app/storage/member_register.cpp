@@ -46,12 +46,12 @@ Result<void> MemberRegister::list(MemberOrder order) {
   return {};
 }
 
-std::optional<Member> MemberRegister::findLicence(const QString& licence) {
+Result<std::optional<Member>> MemberRegister::findLicence(const QString& licence) {
   RecordSet set;
-  if (!open(set)) return std::nullopt;
+  if (const Result<void> opened = open(set); !opened) return failure(opened.error());
   set.findFirst({kLicence, Criterion::Test::TrimmedEquals, licence});
-  if (set.noMatch()) return std::nullopt;
-  return current(set);
+  if (set.noMatch()) return std::optional<Member>();
+  return std::optional<Member>(current(set));
 }
 
 std::optional<Member> MemberRegister::firstNamed(const QString& pattern) {

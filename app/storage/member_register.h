@@ -52,8 +52,9 @@ class MemberRegister : public TableRegister {
   const Member* find(std::int64_t id) const { return findById(members_, id); }
 
   // The member whose licence, trimmed, is the licence (letter case not counting), as the reading
-  // screen looks him up; none when there is none.
-  std::optional<Member> findLicence(const QString& licence);
+  // screen looks him up; none when there is none. A register that cannot be read is a failure,
+  // never none: the member may well be there.
+  Result<std::optional<Member>> findLicence(const QString& licence);
   // The first member in name order whose name begins with the pattern, trimmed.
   std::optional<Member> firstNamed(const QString& pattern);
   // Whether a member (0: a new one) may take the licence; refused with "Licencia Existente " when

@@ -24,6 +24,7 @@
 #include "listing_rows.h"
 #include "member_register.h"
 #include "messages.h"
+#include "qt_result.h"
 #include "register_parts.h"
 #include "register_write.h"
 #include "unsaved_pigeons.h"
@@ -181,7 +182,12 @@ void DatosConcur::contestLookup() {
   Text1->setText(Text1->text().toUpper());
   const QString code = lookupKey(Text1->text());
   if (code.isEmpty()) return;
-  const std::optional<Contest> contest = ContestRegister().findCode(code);
+  const Result<std::optional<Contest>> found = ContestRegister().findCode(code);
+  if (!found) {
+    registerUnread(errorText(found), Text1);
+    return;
+  }
+  const std::optional<Contest>& contest = *found;
   if (!contest) {
     beep();
     showPlain(this, QStringLiteral("ATENCIÓN:El concurso no existe"));
@@ -204,7 +210,12 @@ void DatosConcur::memberLookup() {
     focusLater(Text3);
     return;
   }
-  const std::optional<Member> member = MemberRegister().findLicence(licence);
+  const Result<std::optional<Member>> found = MemberRegister().findLicence(licence);
+  if (!found) {
+    registerUnread(errorText(found), Text3);
+    return;
+  }
+  const std::optional<Member>& member = *found;
   if (!member) {
     beep();
     showPlain(this, QStringLiteral("ATENCIÓN:El socio no existe"));
@@ -215,6 +226,14 @@ void DatosConcur::memberLookup() {
   Text4->setText(member->name.toString());
   Text7->setText(member->clock.isNull() ? QStringLiteral("0") : member->clock.toString());
   Command6->setEnabled(true);
+}
+
+void DatosConcur::registerUnread(const QString& why, QLineEdit* box) {
+  // Not "does not exist": the contest or member may well be there, so what was typed stays for
+  // the next try.
+  beep();
+  showWarning(this, why, QStringLiteral("Aviso"));
+  focusLater(box);
 }
 
 void DatosConcur::writeFile() {

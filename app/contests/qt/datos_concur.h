@@ -57,6 +57,8 @@ class DatosConcur : public QWidget, public ReadingScreen, private Ui::DatosConcu
   void focusLeft(QWidget* control);
   void contestLookup();
   void memberLookup();
+  // The register could not be read for a lookup: why, and the box that was being looked up.
+  void registerUnread(const QString& why, QLineEdit* box);
   void writeFile();
   void otherMember();
   void otherContest();

@@ -182,7 +182,7 @@ TEST_F(MemberRegisterTest, AddsAMemberInTwoSteps) {
   EXPECT_EQ(columnTexts(screen.ListView1, 0), QStringList({"9", "10", "100", "123"}));
   expectToolbar(screen, true);
   // The reading screens see the new member at once.
-  EXPECT_TRUE(MemberRegister().findLicence("123").has_value());
+  EXPECT_TRUE(MemberRegister().findLicence("123").value().has_value());
 
   // A new member starts with empty boxes.
   startAdding(screen, "124");

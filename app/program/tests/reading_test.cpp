@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -742,6 +744,44 @@ TEST_F(ReadingTest, TheContestScreensFocusRulesRunForEveryFocusMove) {
   EXPECT_EQ(messages.back().text, "ATENCIÓN:El concurso no existe");
   ASSERT_TRUE(processUntil([&] { return screen.Text1->hasFocus(); }, 2s));
   EXPECT_FALSE(screen.col6->isEnabled());
+}
+
+// A register that cannot be read is told as it is, never as a contest or member that is not
+// there: what was typed stays for the next try, and "Leer Reloj" stays off.
+TEST_F(ReadingTest, ALookupInARegisterThatCannotBeReadKeepsWhatWasTyped) {
+  struct Lookup {
+    const char* table;
+    bool memberBox;  // the licence box, after the contest is chosen; else the code box
+    const char* typed;
+    const char* notThere;  // what the screen says of a key that is not there
+  } lookups[] = {{"concurso", false, "12", "ATENCIÓN:El concurso no existe"},
+                 {"socios", true, "345", "ATENCIÓN:El socio no existe"}};
+  for (const Lookup& lookup : lookups) {
+    SCOPED_TRACE(lookup.table);
+    DatosConcur screen;
+    testing::showActive(&screen);
+    QLineEdit* box = lookup.memberBox ? screen.Text3 : screen.Text1;
+    if (lookup.memberBox) {
+      screen.Text1->setText("12");
+      moveFocusOut(screen.Text1);
+    }
+    QSqlQuery rename(QSqlDatabase::database(registerConnection()));
+    ASSERT_TRUE(rename.exec(QStringLiteral("alter table %1 rename to aparte").arg(lookup.table)));
+    messages.clear();
+    box->setText(QLatin1String(lookup.typed));
+    moveFocusOut(box);
+    ASSERT_EQ(messages.size(), 2u);  // a beep, then why
+    EXPECT_EQ(messages[0].kind, MessageKind::Beep);
+    EXPECT_EQ(messages[1].kind, MessageKind::Warning);
+    EXPECT_NE(messages[1].text, lookup.notThere);
+    EXPECT_TRUE(messages[1].text.startsWith("No se pudo leer la tabla " +
+                                            QLatin1String(lookup.table)))
+        << messages[1].text.toStdString();
+    EXPECT_EQ(box->text(), lookup.typed);
+    EXPECT_FALSE(screen.Command6->isEnabled());
+    ASSERT_TRUE(processUntil([&] { return box->hasFocus(); }, 2s));
+    ASSERT_TRUE(rename.exec(QStringLiteral("alter table aparte rename to %1").arg(lookup.table)));
+  }
 }
 
 TEST_F(ReadingTest, GrabarArchivoFollowsTheUnsavedPigeonsNotWindowActivation) {

@@ -50,7 +50,7 @@ TEST_P(ContestRecordsTest, LookAlikeCodesChangeAndRemoveOnlyTheListedContest) {
   EXPECT_EQ(codes(contests, ContestOrder::Code), QStringList({"ab"}));
   EXPECT_EQ(errorText(contests.checkCode("AB", 0)), "Ya existe un concurso con el código AB.");
   EXPECT_EQ(errorText(contests.checkCode(" ab ", lower)), "");
-  EXPECT_EQ(contests.findCode("AB")->id, lower);
+  EXPECT_EQ(contests.findCode("AB").value()->id, lower);
 }
 
 TEST_P(ContestRecordsTest, RefusesWhatAnotherProgramRemovedAndNeverReusesItsIdentity) {

@@ -156,9 +156,9 @@ TEST_P(MemberRecordsTest, ALicenceIsTakenWhenAnotherMemberHasItTrimmedAndCaseBli
     SCOPED_TRACE(c.licence);
     EXPECT_EQ(errorText(members.checkLicence(c.licence, c.member)), c.refusal);
   }
-  EXPECT_EQ(members.findLicence("AB")->name, "LETRAS");
-  EXPECT_EQ(members.findLicence("123")->id, own);
-  EXPECT_FALSE(members.findLicence("12").has_value());
+  EXPECT_EQ(members.findLicence("AB").value()->name, "LETRAS");
+  EXPECT_EQ(members.findLicence("123").value()->id, own);
+  EXPECT_FALSE(members.findLicence("12").value().has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, MemberRecordsTest,

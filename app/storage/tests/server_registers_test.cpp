@@ -45,6 +45,11 @@ TEST_F(RegisterServerTest, AServerStoppedInTheMiddleIsToldAndUsedAgainOnceItIsBa
     const Result<void> listed = members.list(MemberOrder::Licence);
     EXPECT_FALSE(listed);
     EXPECT_TRUE(errorText(listed).contains("Lo escrito en la pantalla se conserva"));
+    // The reading screen's lookups fail too: a member or contest not found would be a lie.
+    const Result<std::optional<Member>> member = members.findLicence("1");
+    EXPECT_FALSE(member);
+    EXPECT_TRUE(errorText(member).startsWith("No hay conexión con el servidor de datos"));
+    EXPECT_FALSE(ContestRegister().findCode("1"));
 
     // Back again: the next action works, on a connection opened anew.
     ASSERT_TRUE(testing::testServerScript("start", folder));
